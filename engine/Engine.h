@@ -1,0 +1,25 @@
+#pragma once
+
+// Everything that a game uses of the engine.
+
+#include "engine/actions/Actions.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Strings.h"
+#include "engine/files/Files.h"
+#include "engine/files/Plist.h"
+#include "engine/network/HttpClient.h"
+#include "engine/render/ClippingNode.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/store/Store.h"
+#include "engine/text/Label.h"
+#include "engine/tilemap/TileMap.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Widgets.h"

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/base/Service.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Finds assets by name: in the search paths, in order, and then at the root. An absolute path stands for itself.
+class Files : public Service<Files> {
+public:
+    /// Earlier roots win, so that a test can lay its own files over the game's.
+    Files(std::vector<std::filesystem::path> assetRoots, std::filesystem::path writableFolder);
+
+    void setSearchPaths(std::vector<std::string> paths);
+    /// Empty, silently, if there is no such file.
+    std::string fullPath(std::string_view name) const;
+    bool exists(std::string_view name) const { return !fullPath(name).empty(); }
+    /// Nothing, and logged, if it cannot be read.
+    std::optional<std::string> read(std::string_view name) const;
+
+    const std::filesystem::path& writableFolder() const;
+};
+
+inline Files& files()
+{
+    return Files::instance();
+}
+
+} // namespace engine

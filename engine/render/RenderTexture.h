@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// A picture of the design area, drawn off screen.
+class RenderTexture : public Ref {
+public:
+    /// Draws the node and its children now.
+    static RenderTexture* capture(Node& node);
+
+    /// Writes an opaque PNG into the writable folder without stalling the frame. `done` runs on the main thread in a
+    /// later frame, with the file's full path, or an empty one on failure.
+    void saveAsPng(std::string_view fileName, std::function<void(const std::string& path)> done);
+};
+
+} // namespace engine

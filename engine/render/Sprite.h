@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// A picture, anchored at its centre. One whose picture is missing is empty, never null.
+class Sprite : public Node {
+public:
+    Sprite();
+    static Sprite* create();
+    /// A frame of a loaded sheet, or else a file.
+    static Sprite* create(std::string_view picture);
+    static Sprite* create(Texture* texture);
+    static Sprite* create(SpriteFrame* frame);
+
+    // These also take the picture's size.
+    void setPicture(std::string_view picture);
+    void setTexture(Texture* texture);
+    virtual void setFrame(SpriteFrame* frame);
+
+    SpriteFrame* frame() const;
+    bool hasPicture() const { return frame() != nullptr; }
+    std::string_view pictureName() const override;
+
+    void setFlipX(bool flip);
+    void setFlipY(bool flip);
+    void setBlend(Blend blend);
+    void setShaderState(ShaderState* state);
+    ShaderState* shaderState() const;
+};
+
+} // namespace engine
