@@ -53,7 +53,7 @@ public:
     void post(std::function<void()> task);
     /// One frame: posted tasks, actions, updates, timers, the scene change, and the release of what was dropped.
     void step();
-    /// Draws the scene, the overlay and the fade, between the renderer's `beginFrame` and `endFrame`.
+    /// Draws the scene, the fade and the overlay, between the renderer's `beginFrame` and `endFrame`.
     void draw(Renderer& renderer);
 
     EventDispatcher& events() { return m_events; }

@@ -19,7 +19,7 @@ public:
     View(std::string title, Size frameSize);
 
     const std::string& title() const { return m_title; }
-    /// The window, in pixels. The design size stays until it is set again or the scene changes.
+    /// The window, in pixels. The design size stays, with bars if need be, until it is set again.
     Size frameSize() const { return m_frameSize; }
     void setFrameSize(Size pixels);
 
