@@ -3,6 +3,8 @@
 #include "engine/base/Service.h"
 
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +25,17 @@ public:
     /// Nothing, and logged, if it cannot be read.
     std::optional<std::string> read(std::string_view name) const;
 
-    const std::filesystem::path& writableFolder() const;
+    const std::filesystem::path& writableFolder() const { return m_writableFolder; }
+
+private:
+    std::string search(std::string_view name) const;
+
+    std::vector<std::filesystem::path> m_roots;
+    std::filesystem::path m_writableFolder;
+    // Loaders look files up from their own threads.
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_searchPaths{""};
+    mutable std::map<std::string, std::string, std::less<>> m_found;
 };
 
 inline Files& files()

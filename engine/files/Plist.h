@@ -20,7 +20,13 @@ public:
     bool flag(std::string_view key) const;
     /// Empty if there is no such key.
     const Dictionary& dictionary(std::string_view key) const;
-    const std::map<std::string, Dictionary, std::less<>>& dictionaries() const;
+    const std::map<std::string, Dictionary, std::less<>>& dictionaries() const { return m_dictionaries; }
+
+private:
+    friend struct PlistReader;
+
+    std::map<std::string, std::string, std::less<>> m_texts;
+    std::map<std::string, Dictionary, std::less<>> m_dictionaries;
 };
 
 } // namespace engine
