@@ -1,8 +1,14 @@
 #pragma once
 
 #include "engine/base/Service.h"
+#include "engine/base/Worker.h"
 
+#include <chrono>
+#include <deque>
 #include <functional>
+#include <future>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,7 +35,15 @@ struct HttpRequest {
 /// Plain HTTP off the main thread: no redirects, a time-out, a bounded body, and the path sent exactly as given.
 class HttpClient : public Service<HttpClient> {
 public:
+    static constexpr std::size_t kMaxBodyBytes = 1 << 20;
+
+    HttpClient();
+    /// Gives the requests under way a moment to get out, and delivers none of them.
+    ~HttpClient();
+
+    /// Requests go out one after another, so the server sees them in the order of sending.
     void send(HttpRequest request);
+    void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
 
     /// Connections to `port` on any host go to `loopbackPort` on this machine, or fail at once if that is 0.
     void redirectPort(int port, int loopbackPort);
@@ -37,6 +51,19 @@ public:
     void poll();
     /// Blocks until the next `poll` can deliver every request under way.
     void waitForRequests();
+
+private:
+    class Connection;
+    struct Pending {
+        std::future<HttpResponse> response;
+        std::function<void(const HttpResponse&)> completed;
+    };
+
+    std::chrono::milliseconds m_timeout{10'000};
+    std::map<int, int> m_redirects;
+    std::deque<Pending> m_pending;
+    std::unique_ptr<Connection> m_connection;
+    Worker m_worker;
 };
 
 inline HttpClient& http()
