@@ -12,13 +12,20 @@ Director::Director() : m_overlay(Node::create())
 // The nodes go while the director is still whole, since their destructors may use it.
 Director::~Director()
 {
+    removeAllScenes();
+    m_overlay->onExit();
+    m_overlay = nullptr;
+    releaseFrameObjects();
+}
+
+void Director::removeAllScenes()
+{
     m_events.cancelTouches();
     m_posted.clear();
     m_fade.reset();
     m_stack.clear();
     showTopScene();
-    m_overlay->onExit();
-    m_overlay = nullptr;
+    m_overlay->removeAllChildren();
     releaseFrameObjects();
 }
 

@@ -29,6 +29,8 @@ public:
     void replaceScene(Scene* scene, float fadeSeconds = 0);
     void pushScene(Scene* scene);
     void popScene();
+    /// At once, for shutting down; never from inside a frame.
+    void removeAllScenes();
     /// Null before the first frame.
     Scene* runningScene() const { return m_running; }
     bool isChangingScene() const;
