@@ -1,0 +1,248 @@
+#include "server/LocalServer.h"
+
+#include "server/Call.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <json/json.h>
+
+#include <fstream>
+
+namespace {
+
+using server::Refusal;
+using Values = std::vector<std::pair<std::string, std::string>>;
+
+constexpr std::int64_t kDay = 24 * 60 * 60;
+/// 2024-01-01, 00:00 UTC.
+constexpr std::int64_t kMonday = 1704067200;
+constexpr int kRivals = 30;
+
+class LocalServer : public testing::Test {
+protected:
+    LocalServer()
+    {
+        restart();
+        enrol("ann");
+    }
+    ~LocalServer() override
+    {
+        m_server.reset();
+        std::filesystem::remove_all(m_folder);
+    }
+
+    void restart()
+    {
+        m_server.reset();
+        m_server.emplace(m_folder, "secret", [this] { return m_now.load(); });
+    }
+
+    std::string body(const std::string& path)
+    {
+        httplib::Client client("127.0.0.1", m_server->port());
+        client.set_url_encode(false);
+        const auto response = client.Get("/KWZRP/index.php/Game/" + path);
+        return response ? response->body : "{\"ErrorId\": -1}";
+    }
+
+    Json::Value get(const std::string& path)
+    {
+        Json::Value reply;
+        std::istringstream(body(path)) >> reply;
+        return reply;
+    }
+
+    static std::string signedPath(std::string path, const Values& values, std::string_view suffix = {})
+    {
+        std::string text;
+        for (const auto& [key, value] : values) {
+            path += "/" + key + "/" + value;
+            text += value;
+        }
+        server::Database unused(":memory:");
+        return path + "/enc/" + server::Call{.database = unused, .signingText = "secret"}.signature(text, suffix);
+    }
+
+    Json::Value data(const std::string& action, const Values& values = {{"username", "ann"}},
+                     std::string_view suffix = {})
+    {
+        const Json::Value reply = get(signedPath(action, values, suffix));
+        EXPECT_EQ(reply["ErrorId"], 0) << action;
+        return reply["Data"];
+    }
+
+    void enrol(const std::string& device)
+    {
+        data("ZelqRank/regist", {{"parm1", device}, {"nickName", "N" + device}, {"hid", "2"}});
+    }
+    void runGold(int score, const std::string& device = "ann")
+    {
+        data("ZelqRank/updatemaxdistancerank", {{"username", device}, {"score", std::to_string(score)}});
+    }
+    Json::Value goldRanks() { return data("ZelqRank/getdistancerank", {{"myusername", "ann"}}); }
+    Json::Value claimGold(const std::string& step)
+    {
+        return get(
+            signedPath("ZelqRank/getdistancerankaccaward", {{"username", "ann"}, {"type", step}}, "119"))["ErrorId"];
+    }
+    Json::Value playLadder(bool won, int score = 100)
+    {
+        return data("ZelqTianti/submitttdata",
+                    {{"username", "ann"}, {"score", std::to_string(score)}, {"isSuccess", won ? "0" : "1"}});
+    }
+
+    std::filesystem::path m_folder = testing::TempDir() + "server-test-" + std::to_string(getpid());
+    std::atomic<std::int64_t> m_now = kMonday + kDay;
+    std::optional<server::LocalServer> m_server;
+};
+
+TEST_F(LocalServer, KnowsARegisteredDeviceAfterARestartAndShowsItToNobodyElse)
+{
+    enrol("bob");
+    restart();
+    EXPECT_EQ(get("ZelqRank/getaddr1")["Data"]["ip"], "127.0.0.1:" + std::to_string(m_server->port()));
+
+    // printf annsecret | md5sum
+    const std::string login = "ZelqRank/login/username/ann/enc/5b65a4d798bf2b4bbe9c41978978ab05";
+    const Json::Value account = get(login)["Data"];
+    EXPECT_EQ(account["UserData"][0]["szNickName"], "Nann");
+    EXPECT_EQ(account["MyTiantiRankData"][0]["szUserKey"], "ann");
+    EXPECT_EQ(account["TiantiRankData"].size(), kRivals + 2);
+    EXPECT_EQ(account["hjranklt"], int{6 * kDay});
+    EXPECT_THAT(body(login), testing::Not(testing::HasSubstr("\"bob\"")));
+}
+
+TEST_F(LocalServer, RefusesBadRequestsAndChangesNothing)
+{
+    const auto score = [](const std::string& value) {
+        return signedPath("ZelqRank/updatemaxdistancerank", {{"username", "ann"}, {"score", value}});
+    };
+    const auto rename = [](const std::string& name, const std::string& head = "1") {
+        return signedPath("ZelqRank/changenickname", {{"username", "ann"}, {"nickname", name}}) + "/hid/" + head;
+    };
+    const std::pair<std::string, Refusal> cases[]{
+        {"ZelqRank/updatemaxdistancerank/username/ann/score/9/enc/" + std::string(32, '0'), Refusal::BadSignature},
+        {"ZelqRank/updatemaxdistancerank/username/ann/score/9", Refusal::BadRequest},
+        {signedPath("ZelqRank/submitvipdata", {{"username", "ann"}, {"viplv", "3"}}), Refusal::BadSignature},
+        {signedPath("ZelqRank/login", {{"username", "x'+OR+'1'='1"}}), Refusal::UnknownPlayer},
+        {signedPath("ZelqRank/login", {{"username", "player-1"}}), Refusal::UnknownPlayer},
+        {signedPath("ZelqRank/regist", {{"parm1", "ann"}, {"nickName", "Thief"}, {"hid", "1"}}), Refusal::NotAllowed},
+        {signedPath("ZelqRank/regist", {{"parm1", ""}, {"nickName", "Nobody"}, {"hid", "1"}}), Refusal::BadRequest},
+        // The win is written before the score is read.
+        {signedPath("ZelqTianti/submitttdata", {{"username", "ann"}, {"score", "x"}, {"isSuccess", "0"}}),
+         Refusal::BadRequest},
+        {signedPath("ZelqDuizhan/matchduizhanplayer", {{"username", "ann"}, {"type", "5"}}), Refusal::BadRequest},
+        {score("-1"), Refusal::BadRequest},
+        {score("99999999999"), Refusal::BadRequest},
+        {score("5") + "/score/9", Refusal::BadRequest},
+        {rename(std::string(33, 'a')), Refusal::BadRequest},
+        {rename("a%00b"), Refusal::BadRequest},
+        {rename("a%4"), Refusal::BadRequest},
+        {rename("Ann", "7"), Refusal::BadRequest},
+        {"ZelqRank/nosuchaction", Refusal::BadRequest},
+        {"ZelqRank", Refusal::BadRequest},
+    };
+    const auto before = std::pair(data("ZelqRank/login"), goldRanks());
+    for (const auto& [path, refusal] : cases)
+        EXPECT_EQ(get(path)["ErrorId"], static_cast<int>(refusal)) << path;
+    EXPECT_EQ(std::pair(data("ZelqRank/login"), goldRanks()), before);
+}
+
+TEST_F(LocalServer, KeepsAnyNicknameAndNeverSendsTheMarkerAtWhichTheGameCuts)
+{
+    get(signedPath("ZelqRank/changenickname", {{"username", "ann"}, {"nickname", "%3Cdiv+%27%2F%2B%E8%B7%91"}}) +
+        "/hid/6");
+    const Json::Value account = data("ZelqRank/login")["UserData"][0];
+    EXPECT_EQ(account["szNickName"], "<div '/+跑");
+    EXPECT_EQ(account["nHid"], 6);
+    EXPECT_EQ(body(signedPath("ZelqRank/login", {{"username", "ann"}})).find('<'), std::string::npos);
+}
+
+TEST_F(LocalServer, RanksTheWeeksBestRunAndOffersItsPlaceOnceInTheNextWeek)
+{
+    enrol("bob");
+    runGold(900000, "bob");
+    runGold(900000);
+    runGold(10);
+    const Json::Value ranks = goldRanks();
+    EXPECT_EQ(ranks["RankData"].size(), kRivals + 2);
+    EXPECT_EQ(ranks["RankData"][1]["_szUsename"], "ann");
+    EXPECT_EQ(ranks["MyRankData"][0]["_nMaxScore"], 900000);
+    EXPECT_EQ(ranks["MyRankData"][0]["_nJoinCount"], 2);
+    EXPECT_EQ(data("ZelqRank/getscorerank", {{"myusername", "ann"}})["MyRankData"][0]["_nJoinCount"], 0);
+
+    const auto lastWeek = [&] { return data("ZelqRank/getlastweekmyawardinfo"); };
+    m_now = kMonday + 7 * kDay - 1;
+    EXPECT_EQ(lastWeek()["LastDPlaceId"], 0);
+    ++m_now;
+    EXPECT_EQ(goldRanks()["RankData"].size(), kRivals);
+    EXPECT_EQ(lastWeek()["LastDPlaceId"], 2);
+    EXPECT_EQ(lastWeek()["LastSPlaceId"], 0);
+    EXPECT_EQ(lastWeek()["dgetaward"], 0);
+    data("ZelqRank/getLastrankaward");
+    EXPECT_EQ(lastWeek()["dgetaward"], 1);
+    m_now += 7 * kDay;
+    EXPECT_EQ(lastWeek()["LastDPlaceId"], 0);
+}
+
+TEST_F(LocalServer, GivesAnAccumulatedAwardOnceItsRunsAreIn)
+{
+    constexpr int refused = static_cast<int>(Refusal::NotAllowed);
+    for (int run = 0; run < 7; ++run)
+        runGold(1);
+    EXPECT_EQ(claimGold("2"), refused);
+    runGold(1);
+    EXPECT_EQ(claimGold("2"), 0);
+    EXPECT_EQ(claimGold("2"), refused);
+    const Json::Value own = goldRanks()["MyRankData"][0];
+    EXPECT_EQ(std::tuple(own["_nAA1"], own["_nAA2"], own["_nAA3"]), std::tuple(0, 1, 0));
+    EXPECT_EQ(claimGold("1"), 0);
+}
+
+TEST_F(LocalServer, MovesTheLadderLevelAtEveryThirdResultInARow)
+{
+    const std::string results = "LLLWWLWWWWWWLLL";
+    std::string levels;
+    for (const char result : results)
+        levels += playLadder(result == 'W')["UserData"][0]["nTiantiLv"].asString();
+    EXPECT_EQ(levels, "111111112223332");
+
+    const Json::Value reply = playLadder(true);
+    EXPECT_EQ(reply["UserData"][0]["fSrate"], 5625);
+    // printf 01secret | md5sum
+    EXPECT_EQ(reply["enc"], "8e5f1d6ea6bae9a1740be7d9113aa5cd");
+    data("ZelqRank/submitvipdata", {{"username", "ann"}, {"viplv", "3"}}, "125");
+    EXPECT_EQ(data("ZelqTianti/gettiantirank")["MyTiantiRankData"][0]["nTiantiLv"], 3);
+}
+
+TEST_F(LocalServer, MatchesDifferentOpponentsWhomThePlayersBestWouldBeat)
+{
+    std::set<std::string> met;
+    for (int match = 0; match < 4; ++match) {
+        playLadder(true, 40000);
+        const Json::Value opponent = data("ZelqTianti/matchPlayer")["UserData"][0];
+        EXPECT_THAT(opponent["nTTMaxScore"].asInt(), testing::AllOf(testing::Gt(20000), testing::Lt(40000)));
+        met.insert(opponent["szNickName"].asString());
+    }
+    EXPECT_EQ(met.size(), 4);
+
+    const auto roomScore = [&](const char* room) {
+        return data("ZelqDuizhan/matchduizhanplayer",
+                    {{"username", "ann"}, {"type", room}})["UserData"][0]["nMaxScore"];
+    };
+    EXPECT_LT(roomScore("4"), 2000);
+    const Json::Value own =
+        data("ZelqDuizhan/submitduizhandata", {{"username", "ann"}, {"score", "50000"}, {"succ", "0"}});
+    EXPECT_EQ(own["UserData"][0]["nSCount"], 1);
+    EXPECT_LT(roomScore("1"), roomScore("4"));
+}
+
+TEST_F(LocalServer, DoesNotStartOnADamagedDatabase)
+{
+    m_server.reset();
+    std::ofstream(m_folder / "server.db") << std::string(4096, 'x');
+    restart();
+    EXPECT_EQ(m_server->port(), 0);
+}
+
+} // namespace
