@@ -1,0 +1,85 @@
+"""Pictures of gold, diamonds and lives that several screens share, from a single coin to a sackful."""
+from draw import (CLAY, CORAL, GOLD, INK, PINK, SKY, SLATE, TEAL, VIOLET, WHITE, box, flat, glow, line, oval, place, solid,
+                  title, twinkle)
+from kit.faces import round_face, tile_face
+from kit.glyphs import GLYPHS
+from kit.icons import coin, crown, gem, gift, heart, sized
+from kit.lights import ray_fan, sparkle
+
+
+def build(out):
+    for name, pixels, drawing in (("21.png", 38, coin()), ("19.png", 52, gem()), ("blood.png", 44, heart()),
+                                  ("coin.png", 60, coin()), ("diamond.png", 60, gem()), ("life.png", 64, heart()),
+                                  ("10.png", 96, gift())):
+        out.picture(name, (pixels, pixels), sized(drawing, pixels))
+    for name, size, drawing in (
+            ("UI/pic_gold3.png", (104, 83), place(coin_stacks((2, 1)), 0, 0, 0.85)),
+            ("UI/pic_gold4.png", (150, 120), coin_stacks((2, 4, 1))),
+            ("UI/pic_gold2.png", (180, 150), coin_stacks((3, 7, 5, 2))),
+            ("UI/pic_gold1.png", (167, 217), gold_sack()),
+            ("jinbi.png", (150, 140), place(coin_stacks((3, 6, 4)), scale=1.05)),
+            ("UI/pic_diamond_15.png", (110, 100), place(gem(), scale=1.45) + _glints((34, -30, 13))),
+            ("UI/pic_diamond_16.png", (130, 102), trio(gem(), 1.25)),
+            ("UI/pic_diamond_17.png", (170, 140), gem_heap()),
+            ("UI/pic_diamond_18.png", (181, 184), gem_chest()),
+            ("27.png", (110, 99), place(heart(), scale=1.5) + _glints((38, -32, 12))),
+            ("28.png", (140, 99), trio(heart(), 1.3)),
+            ("tili.png", (160, 130), place(trio(heart(), 1.3), scale=1.15))):
+        out.picture(name, size, drawing)
+    for level, (metal, jewel) in enumerate(((CLAY, TEAL), (SLATE, SKY), (GOLD, CORAL)), 1):
+        out.picture(f"UI/pic_vip{level}.png", (101, 83), vip_badge(level, metal, jewel))
+    out.picture("zhuanshi_xing.png", (20, 20), sparkle(10))
+    out.picture("4.png", (300, 300), ray_fan(149, GOLD[0]) + glow(0, 0, 90, WHITE))
+    out.picture("btnGiftOut.png", (76, 76), round_face(76, CORAL, GLYPHS["close"]))
+    out.picture("task_6.png", (92, 92), tile_face(92))
+
+
+def _glints(*places):
+    return "".join(flat(twinkle(*each), WHITE) for each in places)
+
+
+def _flat_coin():
+    edge = solid("M-24 -5V4A24 10 0 0 0 24 4V-5Z", (GOLD[1], GOLD[2], GOLD[2]), 1, line("M-14 4V12M-2 6V14M10 5V13", GOLD[1], 2), 3)
+    return edge + solid(oval(0, -5, 24, 10), GOLD, 2, line(oval(0, -5, 15, 5.5), GOLD[2], 2, 0.7), 3)
+
+
+def coin_stacks(heights):
+    """Stacks of these many coins side by side, with one coin on edge before them."""
+    floor = 5.5 * max(heights) + 2
+    stacks = sorted(enumerate(heights), key=lambda stack: -stack[1])
+    piles = "".join(place(_flat_coin(), 40 * (i - (len(heights) - 1) / 2) + (level % 2) * 2, floor - 11 * level - height * 2)
+                    for i, height in stacks for level in range(height))
+    return piles + place(coin(), 14, floor - 2, 0.85) + _glints((-30, -floor + 12, 10))
+
+
+def gold_sack():
+    spill = "".join(place(coin(), x, y, 0.6) for x, y in ((-22, -58), (22, -58), (0, -68)))
+    neck = solid("M-24 -24L-44 -54Q-22 -44 0 -50Q22 -44 44 -54L24 -24Z", CLAY, 4, outline=4)
+    bag = solid("M-24 -28Q-74 8 -68 48Q-64 76 0 76Q64 76 68 48Q74 8 24 -28Z", CLAY, 10, line("M-40 0Q-54 16 -55 34", WHITE, 5, 0.4), 4)
+    return (spill + neck + bag + solid(box(-31, -34, 62, 13, 6.5), CORAL, 3) + place(coin(), 0, 26, 1.05)
+            + "".join(place(_flat_coin(), x, y) for x, y in ((-54, 76), (-52, 65), (54, 76))) + _glints((56, -40, 14), (-60, -22, 9)))
+
+
+def trio(icon, scale):
+    return (place(icon, -scale * 29, 12, scale * 0.68, -18) + place(icon, scale * 29, 12, scale * 0.68, 18)
+            + place(icon, 0, -2, scale) + _glints((scale * 30, -32, 11)))
+
+
+def gem_heap():
+    places = ((-30, -22, 0.95, -20, PINK), (30, -24, 0.95, 18, SKY), (-52, 26, 0.9, -24, SKY), (52, 26, 0.9, 22, TEAL), (0, 16, 1.5, 0, SKY))
+    return "".join(place(gem(hue), x, y, scale, turn) for x, y, scale, turn, hue in places) + _glints((2, -50, 14), (66, -18, 9))
+
+
+def gem_chest():
+    lid = solid("M-62 0L-68 -52Q-66 -76 -40 -76H40Q66 -76 68 -52L62 0Z", GOLD, 4, outline=4) + flat(box(-54, -64, 108, 64, 16), VIOLET[2])
+    places = ((-40, -6, 0.8, -24, SKY), (40, -6, 0.8, 22, SKY), (-20, -34, 0.7, -10, PINK), (24, -36, 0.7, 14, TEAL), (0, -10, 1.05, 0, SKY))
+    hoard = glow(0, -26, 62, SKY[0]) + "".join(place(gem(hue), x, y, scale, turn) for x, y, scale, turn, hue in places)
+    straps = "".join(flat(box(x, 0, 16, 80), GOLD[1]) + line(box(x, 0, 16, 80), INK, 2.5) for x in (-50, 34))
+    body = (solid(box(-64, 12, 128, 62, 10), VIOLET, 9, straps, 4) + solid(box(-69, 6, 138, 16, 7), GOLD, 3, outline=4)
+            + solid(box(-13, 14, 26, 30, 8), GOLD, 3, flat(oval(0, 29, 3.5, 6), INK)))
+    return lid + hoard + body + place(gem(), 64, 66, 0.65, 18) + _glints((-66, -66, 14), (72, -24, 11))
+
+
+def vip_badge(level, metal, jewel):
+    return (place(crown(metal, jewel), 0, -12, 1.02) + solid(box(-46, 8, 92, 30, 12), VIOLET, 4)
+            + title(f"VIP {level}", 0, 30, 23, GOLD))
