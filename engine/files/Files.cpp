@@ -32,6 +32,12 @@ void Files::setSearchPaths(std::vector<std::string> paths)
     m_found.clear();
 }
 
+void Files::forgetLookUps()
+{
+    const std::scoped_lock lock(m_mutex);
+    m_found.clear();
+}
+
 std::string Files::search(std::string_view name) const
 {
     for (const std::string& folder : m_searchPaths) {

@@ -19,6 +19,8 @@ public:
     Files(std::vector<std::filesystem::path> assetRoots, std::filesystem::path writableFolder);
 
     void setSearchPaths(std::vector<std::string> paths);
+    /// Where a file was found is remembered until this is called or the search paths change.
+    void forgetLookUps();
     /// Empty, silently, if there is no such file.
     std::string fullPath(std::string_view name) const;
     bool exists(std::string_view name) const { return !fullPath(name).empty(); }
