@@ -26,14 +26,18 @@ def shine(path, width=3):
 
 
 def bright_eye(x, r, iris):
-    return (flat(oval(x, 0, r * 0.78, r), INK) + flat(oval(x, r * 0.36, r * 0.54, r * 0.48), iris)
-            + flat(oval(x + r * 0.04, r * 0.04, r * 0.4, r * 0.5), INK)
-            + flat(oval(x + r * 0.2, -r * 0.4, r * 0.33, r * 0.34), WHITE)
-            + flat(oval(x - r * 0.28, r * 0.42, r * 0.15, r * 0.15), WHITE, 0.9))
+    return (
+        flat(oval(x, 0, r * 0.78, r), INK)
+        + flat(oval(x, r * 0.36, r * 0.54, r * 0.48), iris)
+        + flat(oval(x + r * 0.04, r * 0.04, r * 0.4, r * 0.5), INK)
+        + flat(oval(x + r * 0.2, -r * 0.4, r * 0.33, r * 0.34), WHITE)
+        + flat(oval(x - r * 0.28, r * 0.42, r * 0.15, r * 0.15), WHITE, 0.9)
+    )
 
 
 def eyes(gap, r, iris, mood="glad", lashes=False):
     """A pair of eyes around the origin. The moods are glad, bold, joy and ouch."""
+
     def one(side):
         x = side * gap / 2
         if mood == "joy":
@@ -60,12 +64,16 @@ def cat_mouth(x, y):
 
 
 def blush(y, *xs):
-    return "".join(flat(oval(x, y, 5.5, 3.3), CORAL[1], 0.38) for x in xs)
+    return "".join(flat(oval(x, y, 5.5, 3.3), "#ff9aa8", 0.75) for x in xs)
 
 
 def pointed_ear(hue, height, lining=PINK[0]):
-    return piece(f"M-13 6Q-16 {-height * .6} -1 {-height}Q15 {-height * .55} 13 6Z", hue, 3,
-                 flat(f"M-6 6Q-8 {-height * .4} -1 {-height * .68}Q7 {-height * .35} 6 6Z", lining))
+    return piece(
+        f"M-13 6Q-16 {-height * .6} -1 {-height}Q15 {-height * .55} 13 6Z",
+        hue,
+        3,
+        flat(f"M-6 6Q-8 {-height * .4} -1 {-height * .68}Q7 {-height * .35} 6 6Z", lining),
+    )
 
 
 def bow(hue):
@@ -74,8 +82,9 @@ def bow(hue):
 
 
 def crown(jewel):
-    return (piece("M-12 0L-15 -17L-7 -10L0 -20L7 -10L15 -17L12 0Q0 3 -12 0Z", GOLD, 2)
-            + flat(oval(0, -6, 3, 3.4), jewel[1]))
+    return piece("M-12 0L-15 -17L-7 -10L0 -20L7 -10L15 -17L12 0Q0 3 -12 0Z", GOLD, 2) + flat(
+        oval(0, -6, 3, 3.4), jewel[1]
+    )
 
 
 def sparkle(x, y, r, colour=GOLD[0]):

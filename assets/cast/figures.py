@@ -20,12 +20,14 @@ class Figure(NamedTuple):
     backdrop: tuple  # the hue behind the head
 
 
-FIGURES = (Figure("part_dorvanis", (0, -200), 3.5, "dorvanis", GOLD),
-           Figure("part_pang", (0, -200), 3.5, "xiaopangs", SKY),
-           Figure("part_pelv", (0, -200), 3.5, "pelve", VIOLET),
-           Figure("front_girl", (0, -15), 3.5, "lunovi", TEAL),
-           Figure("dogdogblack", (120, -160), 3.3, "pic_haqi", LIME),
-           Figure("bluefoxgril", (70, -60), 2.6, "pic_talvise", PINK))
+FIGURES = (
+    Figure("part_dorvanis", (0, -200), 3.5, "dorvanis", GOLD),
+    Figure("part_pang", (0, -200), 3.5, "xiaopangs", SKY),
+    Figure("part_pelv", (0, -200), 3.5, "pelve", VIOLET),
+    Figure("front_girl", (0, -15), 3.5, "lunovi", TEAL),
+    Figure("dogdogblack", (120, -160), 3.3, "pic_haqi", LIME),
+    Figure("bluefoxgril", (70, -60), 2.5, "pic_talvise", PINK),
+)
 STILLS = {"role/hongmao.png": 0, "role/xiaopang.png": 1, "role/xingxingren.png": 2, "role/hongyinvhai.png": 3}
 RIBBONS = (("HOT", CORAL), ("NEW", LIME), ("TOP", SKY))
 DETAIL = 2.4  # pixels to the rig's unit at the largest size that a screen shows
@@ -34,15 +36,26 @@ LOOP = 192
 
 def medallion(index, diameter):
     """The head in a round frame."""
-    face = place(rig.portrait(LOOKS[index]), -1, 10, 0.98)
+    face = place(rig.portrait(LOOKS[index]), -2, 5, 0.88)
     return place(solid(circle(0, 0, 42), FIGURES[index].backdrop, 5, face, 4), scale=diameter / 90)
 
 
 def add_role(out, index):
     figure, look, name = FIGURES[index], LOOKS[index], ROLES[index].name
     sheet = out.sheet(figure.file)
-    out.layout(f"res/csb/{figure.file}.csb", animated(sheet, f"figure/{name.lower()}", partial(rig.idle, look), LOOP, DETAIL,
-                                                      name="figure", at=figure.feet, scale=figure.scale / DETAIL))
+    out.layout(
+        f"res/csb/{figure.file}.csb",
+        animated(
+            sheet,
+            f"figure/{name.lower()}",
+            partial(rig.idle, look),
+            LOOP,
+            DETAIL,
+            name="figure",
+            at=figure.feet,
+            scale=figure.scale / DETAIL,
+        ),
+    )
     sheet.picture(f"pic_head_role{index + 1}.png", (90, 90), medallion(index, 90))
     out.picture(head_picture(index), (84, 84), medallion(index, 84))
     write_name(out, name_picture(index), name, (100, 36), WHITE)

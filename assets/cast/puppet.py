@@ -12,6 +12,7 @@ KEY_INTERVAL = 4  # frames between the keys of a sampled timeline
 @dataclass(frozen=True)
 class Joint:
     """A place and a clockwise turn, in drawing units with y down."""
+
     x: float = 0
     y: float = 0
     turn: float = 0
@@ -25,6 +26,7 @@ class Joint:
 @dataclass(frozen=True)
 class Part:
     """A drawing whose origin is its pivot."""
+
     name: str
     drawing: str
     joint: Joint = Joint()
@@ -52,8 +54,11 @@ def animated(sheet, prefix, pose_at, duration, detail, **fields):
     def moving(states):
         picture = f"{prefix}/{states[0].name}.png"
         sheet.picture(picture, FIT, place(states[0].drawing, scale=detail))
-        tracks = {"position": [(p.joint.x * detail, -p.joint.y * detail) for p in states],
-                  "rotation": [p.joint.turn for p in states], "scale": [p.stretch for p in states]}
+        tracks = {
+            "position": [(p.joint.x * detail, -p.joint.y * detail) for p in states],
+            "rotation": [p.joint.turn for p in states],
+            "scale": [p.stretch for p in states],
+        }
         keys = {name: list(zip(frames, values)) for name, values in tracks.items() if len(set(values)) > 1}
         return sprite(picture, at=tracks["position"][0], rotation=tracks["rotation"][0], keys=keys or None)
 

@@ -18,8 +18,8 @@ NAME_FILES = ("xiaodianping", "pic_xiaodianyu", "anye", "lieyan", "pic_quenlith"
 SHOP_SIZE = (250, 201)
 BODY_CENTRE = 0.4 * BODY_HEIGHT  # the runner centres body and rider at this height
 RIDER_FRAME = (200, 240)
-RIDER_SCALE = 0.8
-RIDER_FRAMES = 4
+RIDER_SCALE = 0.84
+RIDER_FRAMES = 3
 
 
 def add_shop_pictures(out, key, vehicle):
@@ -48,25 +48,38 @@ def ride_entry(sheet, number, key, role):
 
 
 def role_entry(sheet, role):
-    return element("role",
-                   element("open", ride_entry(sheet, 0, "scooter", role)),
-                   element("mounted", ride_entry(sheet, 0, "roadster", role), ride_entry(sheet, 1, "rocket", role)),
-                   element("pets", *(element("pet", id=index, frames=flight_frames(index)) for index in range(3))),
-                   id=role, name=name_picture(role), head=head_picture(role))
+    return element(
+        "role",
+        element("open", ride_entry(sheet, 0, "scooter", role)),
+        element("mounted", ride_entry(sheet, 0, "roadster", role), ride_entry(sheet, 1, "rocket", role)),
+        element("pets", *(element("pet", id=index, frames=flight_frames(index)) for index in range(3))),
+        id=role,
+        name=name_picture(role),
+        head=head_picture(role),
+    )
 
 
 def add_jet(out):
     def tongue(length, width, colour):
-        return flat(f"M0 {-width * .6}Q{-length * .3} {-width * 1.5} {-length} 0Q{-length * .3} {width * 1.5} 0 {width * .6}Z", colour)
+        return flat(
+            f"M0 {-width * .6}Q{-length * .3} {-width * 1.5} {-length} 0Q{-length * .3} {width * 1.5} 0 {width * .6}Z",
+            colour,
+        )
 
     def puff(height, times):
         starts = range(0, 24, 24 // times)
-        return sprite("jet/spark.png", keys={
-            "position": [key for at in starts for key in ((at, (-20, 4)), (at + 24 // times - 1, (-110, height)))],
-            "opacity": [key for at in starts for key in ((at, 255), (at + 24 // times - 1, 0))]})
+        return sprite(
+            "jet/spark.png",
+            keys={
+                "position": [key for at in starts for key in ((at, (-20, 4)), (at + 24 // times - 1, (-110, height)))],
+                "opacity": [key for at in starts for key in ((at, 255), (at + 24 // times - 1, 0))],
+            },
+        )
 
     sheet = out.sheet("car/penyan")
-    sheet.picture("jet/flame.png", (88, 40), tongue(84, 17, ORANGE[1]) + tongue(62, 12, GOLD[1]) + tongue(36, 7, WHITE), (86, 20))
+    sheet.picture(
+        "jet/flame.png", (88, 40), tongue(84, 17, ORANGE[1]) + tongue(62, 12, GOLD[1]) + tongue(36, 7, WHITE), (86, 20)
+    )
     sheet.picture("jet/spark.png", (12, 12), flat(circle(0, 0, 5), GOLD[0]))
     flame = sprite("jet/flame.png", at=(22, 4), anchor=(1, 0.5), keys={"scale": sway((1, 1), (0.72, 0.88), 24, 3)})
     out.layout("car/pengyanxiaoguo.csb", puff(24, 1), puff(-8, 2), flame)
@@ -83,4 +96,6 @@ def build(out):
     gleam = fade(box(-26, -130, 52, 260), (WHITE, 0), (WHITE, 0.75), (WHITE, 0), across=True)
     out.picture("car/car_guang.png", (130, 210), place(gleam, turn=18))
     add_jet(out)
-    write_table(out, "otherPng/rideconfig.xml", element("rides", *(role_entry(sheet, role) for role in range(len(ROLES)))))
+    write_table(
+        out, "otherPng/rideconfig.xml", element("rides", *(role_entry(sheet, role) for role in range(len(ROLES))))
+    )

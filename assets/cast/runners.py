@@ -27,22 +27,29 @@ def acts(out, index):
         return add_frames(out.sheet(SHEETS[index]), look, pose_at, names)
 
     # Mira also runs across the loading scene, which loads her run cycle alone.
-    run = (add_frames(out.sheet("role/girlRun"), look, rig.run, [f"girlRun{number:02}.png" for number in range(1, 12)])
-           if index == MIRA else act(rig.run, 10))
-    second = act(rig.somersault, 7)
-    third = act(rig.backflip, 7) if role.jumps >= 3 else second
-    fourth = act(rig.cartwheel, 7) if role.jumps >= 4 else second
+    run = (
+        add_frames(out.sheet("role/girlRun"), look, rig.run, [f"girlRun{number:02}.png" for number in range(1, 12)])
+        if index == MIRA
+        else act(rig.run, 10)
+    )
+    second = act(rig.somersault, 6)
+    third = act(rig.backflip, 6) if role.jumps >= 3 else second
+    fourth = act(rig.cartwheel, 6) if role.jumps >= 4 else second
     return run, act(rig.leap, 2), second, third, fourth, act(rig.flight, 3), act(rig.landing, 2), act(rig.hurt, 1)
 
 
 def role_entry(out, index):
-    voices = {occasion: [f"{key}:{file}" for key, file, _ in speech.lines(index, occasion)] for occasion in speech.OCCASIONS}
+    voices = {
+        occasion: [f"{key}:{file}" for key, file, _ in speech.lines(index, occasion)] for occasion in speech.OCCASIONS
+    }
     actions = [element("action", id=number, frames=names) for number, names in enumerate(acts(out, index))]
     return element("role", *actions, id=index, name=name_picture(index), head=head_picture(index), **voices)
 
 
 def build(out):
-    write_table(out, "otherPng/roleconfig.xml", element("roles", *(role_entry(out, index) for index in range(len(ROLES)))))
+    write_table(
+        out, "otherPng/roleconfig.xml", element("roles", *(role_entry(out, index) for index in range(len(ROLES))))
+    )
     spare = out.sheet(SHEETS[0])
     add_frames(spare, LOOKS[0], rig.swipe, [f"att{number}.png" for number in range(1, 7)])
     add_frames(spare, LOOKS[0], rig.leap, ["jump01.png", "jump02.png"])

@@ -6,18 +6,42 @@ LINE_BYTES = 15  # the bubble breaks its text after this many, wherever that fal
 
 # For each role, two lines an occasion.
 LINES = (
-    (("Ouch!", "Hey, watch it!"), ("Race you there and back again!", "Laces tied up. Let's dash!"),
-     ("Yahoo!", "Too easy!"), ("Whoa-oh!", "One more try!")),
-    (("Oof!", "My tummy!"), ("One more snack and off we go!", "Big and bouncy is how I roll!"),
-     ("Snack time!", "Ho ho, hooray!"), ("Uh-oh...", "I need a nap.")),
-    (("Bzzt!", "My antenna!"), ("Hello, humans! I come to run.", "Your planet is very bouncy!"),
-     ("Mission done!", "Beep hooray!"), ("Mayday!", "Beam me up...")),
-    (("Ow!", "How rude!"), ("Try to keep up if you can!", "What a day for a good run!"),
-     ("Yay!", "Ta-da!"), ("Eek!", "Oh no...")),
-    (("Yip!", "Grr!"), ("Did you say it is walk time?", "Throw the ball and I'm gone!"),
-     ("Awoo!", "Good dog!"), ("Aroo...", "Ruff day...")),
-    (("Kya!", "Not the tail!"), ("Light as fresh falling snow.", "Follow my tail if you dare!"),
-     ("Outfoxed!", "So cool!"), ("I slipped!", "Melting...")),
+    (
+        ("Ouch!", "Hey, watch it!"),
+        ("Race you there and back again!", "Laces tied up. Let's dash!"),
+        ("Yahoo!", "Too easy!"),
+        ("Whoa-oh!", "One more try!"),
+    ),
+    (
+        ("Oof!", "My tummy!"),
+        ("One more snack and off we go!", "Big and bouncy is how I roll!"),
+        ("Snack time!", "Ho ho, hooray!"),
+        ("Uh-oh...", "I need a nap."),
+    ),
+    (
+        ("Bzzt!", "My antenna!"),
+        ("Hello, humans! I come to run.", "Your planet is very bouncy!"),
+        ("Mission done!", "Beep hooray!"),
+        ("Mayday!", "Beam me up..."),
+    ),
+    (
+        ("Ow!", "How rude!"),
+        ("Try to keep up if you can!", "What a day for a good run!"),
+        ("Yay!", "Ta-da!"),
+        ("Eek!", "Oh no..."),
+    ),
+    (
+        ("Yip!", "Grr!"),
+        ("Did you say it is walk time?", "Throw the ball and I'm gone!"),
+        ("Awoo!", "Good dog!"),
+        ("Aroo...", "Ruff day..."),
+    ),
+    (
+        ("Kya!", "Not the tail!"),
+        ("Light as fresh falling snow.", "Follow my tail if you dare!"),
+        ("Outfoxed!", "So cool!"),
+        ("I slipped!", "Melting..."),
+    ),
 )
 
 # Further lines of the two chatterboxes, by role and occasion, under the names of their voice files.
@@ -27,8 +51,12 @@ SMALL_TALK = {
     (2, "win"): {"xxr_yh": "Stellar!", "xxr_hmwg": "Tell my moon!"},
     (2, "die"): {"xxr_wblm": "Gravity wins."},
     (3, "hurt"): {"qv_ay": "Ai-yo!", "qv_hta": "That stung!", "qv_zbkn": "Mind the bow!"},
-    (3, "hello"): {"qv_dgwthl": "I can flip all day long!", "qv_hhggwb": "Watch my twirl and learn!",
-                   "qv_lmhxbxhl": "Shiny coins go with my bow!", "qv_ymygc": "Last one there buys the cake!"},
+    (3, "hello"): {
+        "qv_dgwthl": "I can flip all day long!",
+        "qv_hhggwb": "Watch my twirl and learn!",
+        "qv_lmhxbxhl": "Shiny coins go with my bow!",
+        "qv_ymygc": "Last one there buys the cake!",
+    },
     (3, "win"): {"qv_hhjplm": "Nailed it!", "qv_lhdddz": "Take a bow!", "qv_ysrl": "First place!"},
     (3, "die"): {"qv_fmgl": "So close!", "qv_swqs": "Not fair!", "qv_wbxxzszd": "I'll be back!"},
 }
@@ -50,5 +78,12 @@ def fitted(words):
 
 
 def build(out):
-    out.dictionary("otherPng/soundSay.xml", {key: fitted(words) for role in range(len(LINES)) for occasion in OCCASIONS
-                                             for key, _, words in lines(role, occasion)})
+    out.dictionary(
+        "otherPng/soundSay.xml",
+        {
+            key: fitted(words)
+            for role in range(len(LINES))
+            for occasion in OCCASIONS
+            for key, _, words in lines(role, occasion)
+        },
+    )

@@ -6,8 +6,9 @@ from draw import GOLD, fitting_size, title
 
 def element(tag, /, *children, **attributes):
     """The game reads attributes by their position, so their order matters. A list is joined with commas."""
-    made = ElementTree.Element(tag, {name: ",".join(value) if isinstance(value, list) else str(value)
-                                     for name, value in attributes.items()})
+    made = ElementTree.Element(
+        tag, {name: ",".join(value) if isinstance(value, list) else str(value) for name, value in attributes.items()}
+    )
     made.extend(children)
     return made
 
