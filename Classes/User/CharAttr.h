@@ -6,6 +6,8 @@
 #include "utils/Singleton.h"
 
 class QgdsRankPageViewNode;
+class Reply;
+struct ContestTrack;
 
 /// The player's account on the game server, and all that the game knows of that server. A screen calls a request and
 /// is told, or reads the members, when the reply has come. Nothing is retried, and a failure is silent.
@@ -21,6 +23,8 @@ public:
     bool GetIsGetScoreRank() const { return m_bIsGetScoreRank; }
     /// Raises, never lowers, the ladder level in the player's cached records.
     void ModifyMyTiantiLv(int level);
+    /// Writes a new nickname and head into the player's cached records.
+    void setOwnIdentity(const std::string& nickName, int hid);
 
     static void addNetWaitLayer();
     static void removeNetWaitLayer();
@@ -107,6 +111,9 @@ public:
     QgdsRankPageViewNode* m_pRankPageViewNode = nullptr;
 
 private:
+    /// A late reply must not put a menu into a run.
+    static bool isInMenuScene();
+
     void GetIpCallback(const char* data, int len);
     void LoginCallback(const char* data, int len);
     void RegistCallback(const char* data, int len);
@@ -122,10 +129,13 @@ private:
     void GetDistanceRankAccAwardCallback(const char* data, int len);
     void GetScoreRankAccAwardCallback(const char* data, int len);
     void GetLastWeekPlaceInfoCallback(const char* data, int len);
+    void onWeekList(const ContestTrack& track, const Reply& reply);
+    void onAccumulatedAward(const ContestTrack& track, const Reply& reply);
 
     void GetTiantiRankCallback(const char* data, int len);
     void MatchPlayerCallabck(const char* data, int len);
     void SubmitTtDataCallabck(const char* data, int len);
     void MatchDuizhanPlayerCallback(const char* data, int len);
     void SubmitDuizhanDataCallabck(const char* data, int len);
+    void readLadder(const Reply& reply);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 std::string ConvertToStr(int value);
 
@@ -13,6 +14,8 @@ std::string UrlEncode(const std::string& text);
 /// A "%" without two characters after it is kept.
 std::string UrlDecode(const std::string& text);
 
+/// A host name or numeric address, with or without a port, and nothing else.
+bool isHostAndPort(std::string_view text);
 /// The base address of the application on the server at "host:port".
 std::string applicationUrl(const std::string& hostAndPort);
 /// The base address of the address server.

@@ -21,15 +21,9 @@ private:
     void ShowEnterAction();
     void PopRankAward(float dt);
 
-    void onStartHjMatch(Node* sender);
-    void onStartZsMatch(Node* sender);
-    void onAwardHj(Node* sender);
-    void onAwardZs(Node* sender);
-    void onRankHj(Node* sender);
-    void onRankZs(Node* sender);
-    void startMatch(const ContestTrack& track);
-    void openAwards(const ContestTrack& track);
-    void openRanks(const ContestTrack& track);
+    void onStartMatch(const ContestTrack& track);
+    void onAward(const ContestTrack& track);
+    void onRank(const ContestTrack& track);
 
     Node* m_pHjPanel = nullptr;
     Node* m_pZsPanel = nullptr;

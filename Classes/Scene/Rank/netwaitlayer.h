@@ -19,5 +19,5 @@ private:
     void onTry(float dt);
 
     Sprite* m_pWaitSprite = nullptr;
-    Sprite* m_pRetryPanel = nullptr;
+    Node* m_pRetryPanel = nullptr;
 };
