@@ -1,14 +1,13 @@
 #pragma once
 
-#include "utils/Singleton.h"
-
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 /// Keeps offensive and deceptive terms out of nicknames.
-class BadWord : public CSingleton<BadWord> {
+// PENDING: CSingleton<BadWord> as the public base, from utils/Singleton.h
+class BadWord {
 public:
     /// The built-in table, which the build expands from banned/stems.txt.
     static std::span<const std::string_view> bannedTerms();
