@@ -4,6 +4,10 @@ import random
 
 from draw import SKY, WHITE, box, circle, clip, faint, flat, line, mix, oval, place
 
+# The width of a run's background strips, and the size of the farthest.
+STRIP = 960
+SKY_SIZE = (STRIP, 640)
+
 
 def repeating(drawing, width):
     """What leaves a strip at one side comes back at the other."""
