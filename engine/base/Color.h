@@ -14,6 +14,12 @@ struct Color {
 
     constexpr bool operator==(const Color&) const = default;
     constexpr Color withAlpha(std::uint8_t alpha) const { return {r, g, b, alpha}; }
+    /// Tints one colour with the other, alpha included.
+    constexpr Color operator*(Color other) const
+    {
+        const auto product = [](int first, int second) { return static_cast<std::uint8_t>(first * second / 255); };
+        return {product(r, other.r), product(g, other.g), product(b, other.b), product(a, other.a)};
+    }
     /// Reads "#rrggbb" or "#rrggbbaa".
     static std::optional<Color> parse(std::string_view text);
 };

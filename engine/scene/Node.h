@@ -240,6 +240,8 @@ protected:
     virtual void draw(Renderer&, const Transform& /*toWorld*/) {}
     /// The displayed colour or opacity has changed.
     virtual void updateColor() {}
+    /// A second tint, for a passing look that must leave `color` alone.
+    void setShade(Color shade);
     /// Where `addChild` and the look-ups go: the node itself, unless it scrolls its content.
     virtual Node& container() { return *this; }
     /// Adds a direct child, whatever `container` says.
@@ -288,6 +290,7 @@ private:
     Transform m_camera;
     float m_depth = 0;
     Color m_color;
+    Color m_shade;
     Color m_displayedColor;
 
     bool m_visible = true;

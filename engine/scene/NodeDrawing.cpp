@@ -15,11 +15,6 @@ Transform clockwise(float degrees)
     return {cosine, -sine, sine, cosine};
 }
 
-std::uint8_t modulated(std::uint8_t value, std::uint8_t by)
-{
-    return static_cast<std::uint8_t>(value * by / 255);
-}
-
 } // namespace
 
 void Node::setRotation3D(Vec3 degrees)
@@ -66,6 +61,12 @@ void Node::setColor(Color color)
     refreshColor();
 }
 
+void Node::setShade(Color shade)
+{
+    m_shade = shade;
+    refreshColor();
+}
+
 void Node::setCascadeOpacity(bool cascade)
 {
     m_cascadeOpacity = cascade;
@@ -84,8 +85,7 @@ void Node::refreshColor()
 {
     const Color tint = m_parent && m_parent->m_cascadeColor ? m_parent->m_displayedColor : kWhite;
     const std::uint8_t alpha = m_parent && m_parent->m_cascadeOpacity ? m_parent->m_displayedColor.a : 255;
-    const Color shown{modulated(m_color.r, tint.r), modulated(m_color.g, tint.g), modulated(m_color.b, tint.b),
-                      modulated(m_color.a, alpha)};
+    const Color shown = m_color * m_shade * tint.withAlpha(alpha);
     if (std::exchange(m_displayedColor, shown) == shown)
         return;
     updateColor();
