@@ -52,6 +52,8 @@ private:
     ShaderCache m_shaders;
     TextureCache m_textures;
     SpriteFrameCache m_spriteFrames;
+    FontCache m_fonts;
+    LayoutCache m_layouts;
     Director m_director;
     HttpClient m_http;
     std::unique_ptr<Application> m_application;
