@@ -46,9 +46,10 @@ def lettering(words, x, y, size, anchor="middle", face=TITLE_FACE):
 def title(words, x, y, size, colour=WHITE, anchor="middle"):
     """Inked display lettering, in one colour or shaded in a hue."""
     path = lettering(words, x, y, size, anchor)
-    ink = line(path, INK, size * 0.2) + flat(path, INK)
+    rim = min(size * 0.2, 5 + size * 0.1)
+    ink = line(path, INK, rim) + flat(path, INK)
     face = flat(path, colour) if isinstance(colour, str) else fade(path, colour[0], colour[0], colour[1], colour[1])
-    return place(ink, 0, size * 0.07) + ink + face
+    return place(ink, 0, rim * 0.35) + ink + face
 
 
 def prose(words, x, y, size, colour=CREAM, anchor="start"):

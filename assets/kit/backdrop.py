@@ -25,13 +25,17 @@ def menu_landscape():
     sky = (fade(box(0, 0, WIDTH, 620), "#45b0ff", "#9fe0ff", "#ffeed6", "#ffd3c2") + glow(900, 380, 420, CREAM)
            + place(faint(ray_fan(760, count=16), 0.2), 900, 400)
            + clouds(((130, 200, 1.1, 0.9), (560, 140, 0.7, 0.7), (1110, 220, 1.25, 0.9), (790, 270, 0.5, 0.6)))
-           + place(faint(balloon(CORAL[0], CREAM), 0.9), 360, 210, 0.9) + place(faint(balloon(TEAL[0], WHITE), 0.8), 1230, 120, 0.6))
+           + place(faint(balloon(CORAL[0], CREAM), 0.9), 360, 210, 0.9)
+           + place(faint(balloon(TEAL[0], WHITE), 0.8), 1230, 120, 0.6))
     city = town(WIDTH, 570, 230, "#b4c7f4", WHITE, 3) + town(WIDTH, 630, 190, "#92a3e5", GOLD[0], 8, "#8490dc")
     trees = "".join(place(tree(leaves, "#7d8fa8"), x, crest(x, WIDTH, 610, 34, 1) + 6, scale) for x, scale, leaves in (
-        (40, 1.1, "#f7b6d6"), (128, 0.75, "#7fd6b2"), (520, 0.7, "#7fd6b2"), (585, 0.55, "#f7b6d6"), (1160, 0.8, "#7fd6b2"),
+        (40, 1.1, "#f7b6d6"), (128, 0.75, "#7fd6b2"), (520, 0.7, "#7fd6b2"), (585, 0.55, "#f7b6d6"),
+            (1160, 0.8, "#7fd6b2"),
         (1245, 1.15, "#f7b6d6")))
-    bushes = "".join(place(bush("#3c9f8e"), x, 722, scale) for x, scale in ((30, 1.7), (140, 1.1), (1150, 1.2), (1260, 1.8)))
-    return (flat(box(0, 0, WIDTH, HEIGHT), "#ffd3c2") + sky + city + trees + hills(WIDTH, 610, 34, "#72ccae", 1, rim="#8cdbb8")
+    bushes = "".join(place(bush("#3c9f8e"), x, 722, scale)
+                     for x, scale in ((30, 1.7), (140, 1.1), (1150, 1.2), (1260, 1.8)))
+    return (flat(box(0, 0, WIDTH, HEIGHT), "#ffd3c2") + sky + city + trees
+            + hills(WIDTH, 610, 34, "#72ccae", 1, rim="#8cdbb8")
             + hills(WIDTH, 676, 30, "#4db39b", 4, rim="#60c2a4") + _flowers() + bushes)
 
 
@@ -39,4 +43,5 @@ def _flowers():
     dice = random.Random(5)
     bloom = "".join(circle(*polar(4, angle), 3) for angle in range(0, 360, 72))
     return "".join(place(flat(bloom, dice.choice((WHITE, PINK[0], GOLD[0])), 0.8) + flat(circle(0, 0, 2), GOLD[1]),
-                         x + dice.uniform(0, 40), dice.uniform(672, 712), dice.uniform(0.6, 1.1)) for x in range(0, WIDTH, 48))
+                         x + dice.uniform(0, 40), dice.uniform(672, 712), dice.uniform(0.6, 1.1))
+                   for x in range(0, WIDTH, 48))

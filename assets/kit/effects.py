@@ -57,7 +57,8 @@ def shine(size, duration=36, start=0, picture="kit/shine.png", **fields):
     """A slanted gleam that crosses a box of this size once. Keep the box inside a button's round corners."""
     w, h = size
     keys = {"position": [(start, (0, h / 2), "sineInOut"), (start + duration, (w, h / 2))],
-            "opacity": [(start, 0), (start + duration // 3, 190), (start + 2 * duration // 3, 190), (start + duration, 0)]}
+            "opacity": [(start, 0), (start + duration // 3, 190), (start + 2 * duration // 3, 190),
+                        (start + duration, 0)]}
     gleam = sprite(picture, scale=(h / 60, h / 12), rotation=22, keys=keys)
     return node(panel(gleam, size=size, at=(-w / 2, -h / 2), clip=True), **fields)
 
@@ -68,8 +69,10 @@ def burst(radius, count=12, colours=PARTY, duration=36, start=0, picture="kit/st
         end = start + duration
         target = polar(radius * (1 if i % 2 else 0.7), 360 * i / count + 12)
         return sprite(picture, color=colours[i % len(colours)], keys={
-            "position": [(start, (0, 0), "quadOut"), (end, target)], "rotation": [(start, 0), (end, 200 - 400 * (i % 2))],
-            "scale": [(start, 0.4, "backOut"), (start + duration // 2, 1), (end, 0.5)], "opacity": _flash(start, duration)})
+            "position": [(start, (0, 0), "quadOut"), (end, target)],
+                "rotation": [(start, 0), (end, 200 - 400 * (i % 2))],
+            "scale": [(start, 0.4, "backOut"), (start + duration // 2, 1), (end, 0.5)],
+                "opacity": _flash(start, duration)})
 
     return node([shard(i) for i in range(count)], **fields)
 

@@ -2,7 +2,8 @@
 
 The sheet is made from these. Use them directly where the game asks for a button or a panel as a file of its own.
 """
-from draw import (CORAL, GOLD, INK, NIGHT, PAPER, SLATE, VIOLET, WHITE, box, centred_box, circle, fitting_size, flat, line,
+from draw import (CORAL, GOLD, INK, NIGHT, PAPER, SLATE, VIOLET, WHITE, box, centred_box, circle, fitting_size, flat,
+                  line,
                   mirror, mix, oval, place, solid, title)
 from kit.icons import sized
 
@@ -31,13 +32,15 @@ def button_face(w, h, hue, caption="", icon=""):
 def round_face(diameter, hue, glyph=""):
     r = diameter / 2 - MARGIN - 2
     gloss = flat(oval(0, -r * 0.5 - 2, r * 0.62, r * 0.32), WHITE, 0.22)
-    return (flat(circle(0, 3, r + 1), INK, 0.4) + solid(circle(0, -2, r), hue, r / 6, gloss, 4 if diameter > 60 else 3.2)
+    return (flat(circle(0, 3, r + 1), INK, 0.4)
+            + solid(circle(0, -2, r), hue, r / 6, gloss, 4 if diameter > 60 else 3.2)
             + place(sized(glyph, r * 1.3), 0, -3))
 
 
 def window_face(w, h, rim=GOLD, inside=PANEL):
     path, shadow = _raised(w, h, 34)
-    return shadow + solid(path, rim, 6, outline=4) + solid(box(15 - w / 2, 15 - h / 2, w - 30, h - 37, 23), inside, 6, outline=3)
+    return (shadow + solid(path, rim, 6, outline=4)
+            + solid(box(15 - w / 2, 15 - h / 2, w - 30, h - 37, 23), inside, 6, outline=3))
 
 
 def ribbon_face(w, h, hue=CORAL, caption=""):

@@ -16,7 +16,8 @@ def gleam(path, width=4):
 
 
 def coin(hue=GOLD, outline=3.5):
-    face = line(circle(0, 0, 20.5), hue[2], 2, 0.55) + flat(star(0, 3, 16, 8), hue[2]) + flat(star(0, 0.5, 15.5, 7.5), hue[0])
+    face = (line(circle(0, 0, 20.5), hue[2], 2, 0.55) + flat(star(0, 3, 16, 8), hue[2])
+            + flat(star(0, 0.5, 15.5, 7.5), hue[0]))
     return solid(circle(0, 0, 28), hue, 4, face + gleam(arc(0, 0, 22, 295, 335), 3), outline)
 
 
@@ -45,7 +46,8 @@ def lock():
 
 def trophy(hue=GOLD):
     handle = tube("M16 -19H25Q27 -2 11 1", hue[1], 4, 3)
-    cup = solid("M-18 -27H18Q20 6 0 9Q-20 6 -18 -27Z", hue, 4, flat(star(0, -10, 9, 4.5), hue[2]) + gleam("M-12 -20V-10", 3))
+    cup = solid("M-18 -27H18Q20 6 0 9Q-20 6 -18 -27Z", hue, 4, flat(star(0, -10, 9, 4.5), hue[2])
+                + gleam("M-12 -20V-10", 3))
     return handle + mirror(handle) + solid(box(-5, 5, 10, 16), hue, 2) + cup + solid(box(-16, 18, 32, 11, 4), CLAY, 3)
 
 
@@ -59,12 +61,14 @@ def crown(hue=GOLD, jewel=CORAL):
 def gift(hue=CORAL, ribbon=GOLD):
     loop = solid("M0 -14Q6 -32 17 -27Q24 -15 0 -14Z", ribbon, 2, outline=3)
     band = flat(box(-5.5, -20, 11, 50), ribbon[1]) + line("M-5.5 -20V30M5.5 -20V30", INK, 2)
-    return (loop + mirror(loop) + solid(box(-22, -3, 44, 32, 5), hue, 5, band) + solid(box(-27, -14, 54, 15, 5), hue, 3, band))
+    return (loop + mirror(loop) + solid(box(-22, -3, 44, 32, 5), hue, 5, band)
+            + solid(box(-27, -14, 54, 15, 5), hue, 3, band))
 
 
 def chest(hue=CLAY, metal=GOLD):
     straps = "".join(flat(box(x, -30, 8, 60), metal[1]) + line(box(x, -30, 8, 60), INK, 2) for x in (-21, 13))
-    return (solid(box(-27, -2, 54, 27, 5), hue, 5, straps) + solid("M-29 0V-8Q-29 -24 -13 -24H13Q29 -24 29 -8V0Z", hue, 4, straps)
+    return (solid(box(-27, -2, 54, 27, 5), hue, 5, straps)
+            + solid("M-29 0V-8Q-29 -24 -13 -24H13Q29 -24 29 -8V0Z", hue, 4, straps)
             + solid(box(-7, -6, 14, 17, 4), metal, 2, flat(oval(0, 2.5, 2, 3.5), INK), 3))
 
 
@@ -79,7 +83,8 @@ def clock():
 
 
 def flag(hue=CORAL):
-    return (solid("M-18 -23Q-6 -29 4 -22Q14 -16 26 -21V6Q14 11 4 5Q-6 -2 -18 4Z", hue, 4, flat(star(4, -8, 8, 4), WHITE))
+    return (solid("M-18 -23Q-6 -29 4 -22Q14 -16 26 -21V6Q14 11 4 5Q-6 -2 -18 4Z", hue, 4,
+                  flat(star(4, -8, 8, 4), WHITE))
             + tube("M-20 -24V26", PAPER[1], 5, 3))
 
 
@@ -101,12 +106,14 @@ def checklist():
 def swords():
     def sword(hue):
         blade = solid("M-5.5 13V-26L0 -36L5.5 -26V13Z", SLATE, 2.5, line("M0 -25V10", WHITE, 2), 3)
-        return place(tube("M0 16V30", hue[1], 5, 3) + blade + solid(box(-12, 12, 24, 7, 3.5), GOLD, 2, outline=3), turn=43)
+        return place(tube("M0 16V30", hue[1], 5, 3) + blade
+                     + solid(box(-12, 12, 24, 7, 3.5), GOLD, 2, outline=3), turn=43)
     return sword(CORAL) + mirror(sword(SKY))
 
 
 def shield(hue=SKY):
-    face = solid("M0 -19Q8 -14 17 -14Q18 10 0 20Q-18 10 -17 -14Q-8 -14 0 -19Z", hue, 3, flat(star(0, 0, 11, 5.5), WHITE), 2.5)
+    face = solid("M0 -19Q8 -14 17 -14Q18 10 0 20Q-18 10 -17 -14Q-8 -14 0 -19Z", hue, 3,
+                 flat(star(0, 0, 11, 5.5), WHITE), 2.5)
     return solid("M0 -29Q11 -22 26 -22Q28 15 0 30Q-28 15 -26 -22Q-11 -22 0 -29Z", GOLD, 4) + face
 
 
@@ -124,13 +131,16 @@ def rocket(hue=CORAL):
 
 
 def potion(hue=GOLD):
-    liquid = flat("M-24 2Q-12 -4 0 2T24 2V32H-24Z", hue[1]) + flat(oval(2, 28, 22, 7), hue[2]) + flat(star(0, 13, 9, 4.5), WHITE)
-    flask = solid("M-8 -22H8V-13A21.5 21.5 0 1 1 -8 -13Z", (WHITE, SKY[0], SKY[1]), 3, liquid + gleam(arc(0, 7, 15, 280, 320), 3))
+    liquid = (flat("M-24 2Q-12 -4 0 2T24 2V32H-24Z", hue[1]) + flat(oval(2, 28, 22, 7), hue[2])
+              + flat(star(0, 13, 9, 4.5), WHITE))
+    flask = solid("M-8 -22H8V-13A21.5 21.5 0 1 1 -8 -13Z", (WHITE, SKY[0], SKY[1]), 3, liquid
+                  + gleam(arc(0, 7, 15, 280, 320), 3))
     return flask + solid(box(-11, -30, 22, 10, 4), CLAY, 2, outline=3)
 
 
 def key():
-    return place(solid(circle(0, -17, 14) + box(-4, -6, 8, 39, 2) + box(0, 14, 13, 6, 2) + box(0, 26, 15, 7, 2), GOLD, 3,
+    return place(solid(circle(0, -17, 14) + box(-4, -6, 8, 39, 2) + box(0, 14, 13, 6, 2)
+                       + box(0, 26, 15, 7, 2), GOLD, 3,
                        flat(circle(0, -18, 5), INK), 3, merged=True), turn=-45, scale=0.92)
 
 

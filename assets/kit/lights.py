@@ -4,9 +4,11 @@ from draw import WHITE, centred_box, circle, clip, fade, flat, glow, gradient, l
 
 def ray_fan(radius, colour=WHITE, count=12):
     half = 90 / count
-    wedges = "".join(polygon([(0, 0), polar(radius * 1.1, 360 * i / count - half), polar(radius * 1.1, 360 * i / count + half)])
+    wedges = "".join(polygon([(0, 0), polar(radius * 1.1, 360 * i / count - half),
+                              polar(radius * 1.1, 360 * i / count + half)])
                      for i in range(count))
-    return clip(wedges, gradient(circle(0, 0, radius), [(0, colour, 1), (0.45, colour, 0.65), (1, colour, 0)], "radialGradient"))
+    return clip(wedges, gradient(circle(0, 0, radius), [(0, colour, 1), (0.45, colour, 0.65), (1, colour, 0)],
+                                 "radialGradient"))
 
 
 def soft_ring(radius, colour=WHITE, hollow=0.6):

@@ -1,5 +1,6 @@
 """The game's name."""
-from draw import (CORAL, GOLD, INK, SKY, TEAL, VIOLET, WHITE, clip, fade, flat, lettering, line, oval, place, solid, star,
+from draw import (CORAL, GOLD, INK, SKY, TEAL, VIOLET, WHITE, clip, fade, flat, lettering, line, oval, place, solid,
+                  star,
                   text_width, tube, twinkle)
 
 LOGO_SIZE = (660, 330)
@@ -7,7 +8,8 @@ LOGO_SIZE = (660, 330)
 
 def logo():
     """Centred, and within LOGO_SIZE."""
-    letters = [*_word("Tumble", -22, -12, 150, GOLD, (-9, 4, -4, 5, -3, 7)), *_word("dash", 92, 112, 150, TEAL, (4,) * 4, 12)]
+    letters = [*_word("Tumble", -22, -12, 150, GOLD, (-9, 4, -4, 5, -3, 7)),
+               *_word("dash", 92, 112, 150, TEAL, (4,) * 4, 12)]
     speed = tube("M-232 50H-112M-272 80H-124M-212 110H-136", CORAL[1], 13, 5)
     layers = [lambda path, hue: place(line(path, INK, 44), 0, 9), lambda path, hue: line(path, INK, 44),
               lambda path, hue: line(path, WHITE, 34), lambda path, hue: place(line(path, VIOLET[2], 18), 0, 5)]

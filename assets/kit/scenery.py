@@ -43,9 +43,15 @@ def town(width, floor, tallest, wall, window, seed, roof=None):
     x, houses = 0, []
     for share in shares:
         w = share * width / sum(shares)
-        houses.append(_house(dice, x, floor, w - dice.uniform(0, 10), dice.uniform(tallest / 2, tallest), wall, window, roof or wall))
+        houses.append(_house(dice, x, floor, w - dice.uniform(0, 10), dice.uniform(tallest / 2, tallest), wall,
+                             window, roof or wall))
         x += w
     return "".join(houses)
+
+
+def town_strip(floor, tallest, wall, window, seed, roof=None):
+    """A town that repeats, with its join inside a house."""
+    return repeating(place(town(STRIP, floor, tallest, wall, window, seed, roof), -8), STRIP)
 
 
 def _house(dice, x, floor, w, h, wall, window, roof):
@@ -81,5 +87,7 @@ def bush(leaves):
 
 def balloon(first, second):
     skin = "M0 34Q-34 8 -32 -12A32 31 0 0 1 32 -12Q34 8 0 34Z"
-    stripes = flat(oval(0, -4, 20, 42), second) + flat(oval(0, -4, 8, 42), first) + flat(oval(34, 10, 18, 50), "#40308a", 0.12)
-    return line("M-7 28L-5 42M7 28L5 42", "#b08a80", 1.5) + flat(box(-7, 41, 14, 10, 3), "#c99a7a") + flat(skin, first) + clip(skin, stripes)
+    stripes = (flat(oval(0, -4, 20, 42), second) + flat(oval(0, -4, 8, 42), first)
+               + flat(oval(34, 10, 18, 50), "#40308a", 0.12))
+    return (line("M-7 28L-5 42M7 28L5 42", "#b08a80", 1.5) + flat(box(-7, 41, 14, 10, 3), "#c99a7a")
+            + flat(skin, first) + clip(skin, stripes))

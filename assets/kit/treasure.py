@@ -1,5 +1,6 @@
 """Pictures of gold, diamonds and lives that several screens share, from a single coin to a sackful."""
-from draw import (CLAY, CORAL, GOLD, INK, PINK, SKY, SLATE, TEAL, VIOLET, WHITE, box, flat, glow, line, oval, place, solid,
+from draw import (CLAY, CORAL, GOLD, INK, PINK, SKY, SLATE, TEAL, VIOLET, WHITE, box, flat, glow, line, oval, place,
+                  solid,
                   title, twinkle)
 from kit.faces import round_face, tile_face
 from kit.glyphs import GLYPHS
@@ -39,7 +40,8 @@ def _glints(*places):
 
 
 def _flat_coin():
-    edge = solid("M-24 -5V4A24 10 0 0 0 24 4V-5Z", (GOLD[1], GOLD[2], GOLD[2]), 1, line("M-14 4V12M-2 6V14M10 5V13", GOLD[1], 2), 3)
+    edge = solid("M-24 -5V4A24 10 0 0 0 24 4V-5Z", (GOLD[1], GOLD[2], GOLD[2]), 1,
+                 line("M-14 4V12M-2 6V14M10 5V13", GOLD[1], 2), 3)
     return edge + solid(oval(0, -5, 24, 10), GOLD, 2, line(oval(0, -5, 15, 5.5), GOLD[2], 2, 0.7), 3)
 
 
@@ -47,7 +49,8 @@ def coin_stacks(heights):
     """Stacks of these many coins side by side, with one coin on edge before them."""
     floor = 5.5 * max(heights) + 2
     stacks = sorted(enumerate(heights), key=lambda stack: -stack[1])
-    piles = "".join(place(_flat_coin(), 40 * (i - (len(heights) - 1) / 2) + (level % 2) * 2, floor - 11 * level - height * 2)
+    piles = "".join(place(_flat_coin(), 40 * (i - (len(heights) - 1) / 2)
+                          + (level % 2) * 2, floor - 11 * level - height * 2)
                     for i, height in stacks for level in range(height))
     return piles + place(coin(), 14, floor - 2, 0.85) + _glints((-30, -floor + 12, 10))
 
@@ -55,9 +58,11 @@ def coin_stacks(heights):
 def gold_sack():
     spill = "".join(place(coin(), x, y, 0.6) for x, y in ((-22, -58), (22, -58), (0, -68)))
     neck = solid("M-24 -24L-44 -54Q-22 -44 0 -50Q22 -44 44 -54L24 -24Z", CLAY, 4, outline=4)
-    bag = solid("M-24 -28Q-74 8 -68 48Q-64 76 0 76Q64 76 68 48Q74 8 24 -28Z", CLAY, 10, line("M-40 0Q-54 16 -55 34", WHITE, 5, 0.4), 4)
+    bag = solid("M-24 -28Q-74 8 -68 48Q-64 76 0 76Q64 76 68 48Q74 8 24 -28Z", CLAY, 10,
+                line("M-40 0Q-54 16 -55 34", WHITE, 5, 0.4), 4)
     return (spill + neck + bag + solid(box(-31, -34, 62, 13, 6.5), CORAL, 3) + place(coin(), 0, 26, 1.05)
-            + "".join(place(_flat_coin(), x, y) for x, y in ((-54, 76), (-52, 65), (54, 76))) + _glints((56, -40, 14), (-60, -22, 9)))
+            + "".join(place(_flat_coin(), x, y) for x, y in ((-54, 76), (-52, 65), (54, 76)))
+            + _glints((56, -40, 14), (-60, -22, 9)))
 
 
 def trio(icon, scale):
@@ -66,13 +71,17 @@ def trio(icon, scale):
 
 
 def gem_heap():
-    places = ((-30, -22, 0.95, -20, PINK), (30, -24, 0.95, 18, SKY), (-52, 26, 0.9, -24, SKY), (52, 26, 0.9, 22, TEAL), (0, 16, 1.5, 0, SKY))
-    return "".join(place(gem(hue), x, y, scale, turn) for x, y, scale, turn, hue in places) + _glints((2, -50, 14), (66, -18, 9))
+    places = ((-30, -22, 0.95, -20, PINK), (30, -24, 0.95, 18, SKY), (-52, 26, 0.9, -24, SKY),
+              (52, 26, 0.9, 22, TEAL), (0, 16, 1.5, 0, SKY))
+    return ("".join(place(gem(hue), x, y, scale, turn) for x, y, scale, turn, hue in places)
+            + _glints((2, -50, 14), (66, -18, 9)))
 
 
 def gem_chest():
-    lid = solid("M-62 0L-68 -52Q-66 -76 -40 -76H40Q66 -76 68 -52L62 0Z", GOLD, 4, outline=4) + flat(box(-54, -64, 108, 64, 16), VIOLET[2])
-    places = ((-40, -6, 0.8, -24, SKY), (40, -6, 0.8, 22, SKY), (-20, -34, 0.7, -10, PINK), (24, -36, 0.7, 14, TEAL), (0, -10, 1.05, 0, SKY))
+    lid = (solid("M-62 0L-68 -52Q-66 -76 -40 -76H40Q66 -76 68 -52L62 0Z", GOLD, 4, outline=4)
+           + flat(box(-54, -64, 108, 64, 16), VIOLET[2]))
+    places = ((-40, -6, 0.8, -24, SKY), (40, -6, 0.8, 22, SKY), (-20, -34, 0.7, -10, PINK), (24, -36, 0.7, 14, TEAL),
+              (0, -10, 1.05, 0, SKY))
     hoard = glow(0, -26, 62, SKY[0]) + "".join(place(gem(hue), x, y, scale, turn) for x, y, scale, turn, hue in places)
     straps = "".join(flat(box(x, 0, 16, 80), GOLD[1]) + line(box(x, 0, 16, 80), INK, 2.5) for x in (-50, 34))
     body = (solid(box(-64, 12, 128, 62, 10), VIOLET, 9, straps, 4) + solid(box(-69, 6, 138, 16, 7), GOLD, 3, outline=4)

@@ -96,7 +96,8 @@ def pedestal(width=400, **fields):
     return sprite("kit/pedestal.png", scale=width / 400, **fields)
 
 
-def push_button(caption, *children, hue=GOLD, size=(220, 76), symbol=None, font_size=None, caption_name="caption", **fields):
+def push_button(caption, *children, hue=GOLD, size=(220, 76), symbol=None, font_size=None, caption_name="caption",
+                **fields):
     """At least 44 high. `symbol` names an icon or a glyph to stand before the caption."""
     w, h = size
     base = max(each for each in BUTTON_HEIGHTS if each <= h)
@@ -105,8 +106,10 @@ def push_button(caption, *children, hue=GOLD, size=(220, 76), symbol=None, font_
     font_size = font_size or _fitted(caption, h * 0.46, w - side - gap - h * 0.5)
     width = text_width(caption, font_size)
     content = [_symbol(symbol, side, name="symbol", at=middle(size, -(width + gap) / 2, _LIFT - 1)) if symbol else None,
-               heading(caption, font_size, name=caption_name, at=middle(size, (side + gap) / 2, _LIFT)) if caption else None]
-    return button(f"kit/button_{HUES[hue]}_{base}.png", content, *children, size=size, slice=[base // 2 - 1] * 4, **fields)
+               heading(caption, font_size, name=caption_name, at=middle(size, (side + gap) / 2, _LIFT))
+               if caption else None]
+    return button(f"kit/button_{HUES[hue]}_{base}.png", content, *children, size=size, slice=[base // 2 - 1] * 4,
+                  **fields)
 
 
 def price_button(currency, amount, *children, hue=LIME, size=(170, 64), **fields):
@@ -130,8 +133,10 @@ def close_button(**fields):
 def tab(caption, size=(200, 60), selected=False, **fields):
     """A button whose child "selected" is shown while its page is."""
     shape = {"size": size, "slice": (26, 28, 26, 14)}
-    return button("kit/tab_off.png", image("kit/tab_on.png", name="selected", at=middle(size), visible=selected, **shape),
-                  heading(caption, _fitted(caption, 26, size[0] - 30), name="caption", at=middle(size)), **shape, **fields)
+    return button("kit/tab_off.png",
+                  image("kit/tab_on.png", name="selected", at=middle(size), visible=selected, **shape),
+                  heading(caption, _fitted(caption, 26, size[0] - 30), name="caption", at=middle(size)), **shape,
+                  **fields)
 
 
 def toggle(checked=True, **fields):
@@ -163,7 +168,8 @@ def stars(earned, count=3, pixels=44, star_name="star{}", **fields):
     """A row of sockets around its position. The gold stars are named from 1, and hidden beyond `earned`."""
     places = [((i - (count - 1) / 2) * pixels, 0) for i in range(count)]
     return node([icon("star_empty", pixels, at=at) for at in places],
-                [icon("star", pixels, at=at, name=star_name.format(i + 1), visible=i < earned) for i, at in enumerate(places)],
+                [icon("star", pixels, at=at, name=star_name.format(i + 1), visible=i < earned)
+                 for i, at in enumerate(places)],
                 **fields)
 
 

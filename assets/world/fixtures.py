@@ -16,7 +16,8 @@ FLAG_FRAMES, FLAG_POSES = 14, 7
 
 
 def build(out):
-    for name, still, hue, emblem in (("obs_yellow", "treadBox", GOLD, coin()), ("obe_green", "treadBox_green", TEAL, gem())):
+    for name, still, hue, emblem in (("obs_yellow", "treadBox", GOLD, coin()),
+                                     ("obe_green", "treadBox_green", TEAL, gem())):
         sheet = out.sheet(name)
         sheet.picture(f"{name}/crate.png", BOX, crate(hue))
         sheet.picture(f"{name}/emblem.png", FIT, place(emblem, scale=0.72))
@@ -48,7 +49,8 @@ def bouncing_box(name):
 def spring():
     coil = tube("M-17 -8L17 -13L-17 -19L17 -25", SLATE[0], 4, 2.5)
     arrows = line("".join(f"M{x - 3} -37l5 4l-5 4" for x in (-13, 0, 13)), WHITE, 3)
-    return coil + solid(box(-30, -10, 60, 8.5, 4), SLATE, 2, outline=3) + solid(box(-39, -42, 78, 18, 9), SKY, 4, arrows)
+    return (coil + solid(box(-30, -10, 60, 8.5, 4), SLATE, 2, outline=3)
+            + solid(box(-39, -42, 78, 18, 9), SKY, 4, arrows))
 
 
 def finish_flag(phase):
@@ -59,12 +61,14 @@ def finish_flag(phase):
         return column * cell + 2, row * cell - 206 + wave
 
     def patch(left, top, right, bottom):
-        return polygon([corner(x, top) for x in range(left, right + 1)] + [corner(x, bottom) for x in range(right, left - 1, -1)])
+        return polygon([corner(x, top) for x in range(left, right + 1)]
+                       + [corner(x, bottom) for x in range(right, left - 1, -1)])
 
     cloth = patch(0, 0, columns, rows)
     squares = "".join(patch(x, y, x + 1, y + 1) for x in range(columns) for y in range(rows) if (x + y) % 2)
     stripes = flat("".join(f"M-6 {y}l12 -9v13l-12 9Z" for y in range(-200, 0, 28)), CORAL[1])
-    return (flat(cloth, WHITE) + flat(squares, INK) + line(cloth, INK, 3.5) + solid(box(-5.5, -214, 11, 210, 4), PAPER, 2, stripes, 3)
+    return (flat(cloth, WHITE) + flat(squares, INK) + line(cloth, INK, 3.5)
+            + solid(box(-5.5, -214, 11, 210, 4), PAPER, 2, stripes, 3)
             + solid(box(-15, -13, 30, 15, 5), GOLD, 3) + place(gold_star(), 0, -222, 0.55))
 
 

@@ -30,11 +30,13 @@ def _ready_go(out):
     add_lights(sheet, "go/", "star")
 
     def word(picture, start, end):
-        return sprite(picture, keys={"scale": [(start, 0.2, "backOut"), (start + 12, 1), (end - 8, 1.05, "quadIn"), (end, 1.4)],
+        return sprite(picture, keys={"scale": [(start, 0.2, "backOut"), (start + 12, 1), (end - 8, 1.05, "quadIn"),
+                                               (end, 1.4)],
                                      "opacity": [(start, 0), (start + 4, 255), (end - 8, 255), (end, 0)]})
 
     # The game shows this at 0.6 of its size, 200 right of the screen's middle.
-    out.layout("res/csb/gogogogo.csb", node(effects.burst(190, start=44, picture="go/star.png"), word("go/ready.png", 0, 44),
+    out.layout("res/csb/gogogogo.csb",
+               node(effects.burst(190, start=44, picture="go/star.png"), word("go/ready.png", 0, 44),
                                             word("go/go.png", 42, 90), at=(-200 / 0.6, 190), scale=1 / 0.6))
 
 
@@ -42,7 +44,8 @@ def _speed_up(out):
     sheet = out.sheet("res/csb/jiasuqianjin ")
     sheet.picture("speed/words.png", FIT, title("Speed up!", 0, 22, 68, GOLD))
     sheet.picture("speed/arrow.png", FIT, tube("M-9 -19L10 0L-9 19", CORAL[1], 12, 4))
-    arrows = [sprite("speed/arrow.png", at=(196 + 34 * i, 0), keys={"opacity": [(4 + 6 * i, 90), (12 + 6 * i, 255), (24 + 6 * i, 90)]})
+    arrows = [sprite("speed/arrow.png", at=(196 + 34 * i, 0),
+                     keys={"opacity": [(4 + 6 * i, 90), (12 + 6 * i, 255), (24 + 6 * i, 90)]})
               for i in range(3)]
     out.layout("res/csb/jiasuqianjin.csb",
                node(sprite("speed/words.png", keys={"position": sway((-6, 0), (6, 0), 40)}), arrows, at=(100, 140)))

@@ -17,9 +17,12 @@ def glade():
     dice = random.Random(6)
     air = fade(box(0, 0, *SKY_SIZE), "#9be3d0", "#d9f7d0", "#fff6c8", "#c4ecc4")
     far = "".join(trunk(x + dice.uniform(-20, 20), dice.uniform(14, 22), "#b5e6c6", dice) for x in range(30, STRIP, 96))
-    near = "".join(trunk(x + dice.uniform(-30, 30), dice.uniform(36, 52), "#92d4b8", dice) for x in range(100, STRIP, 240))
-    shafts = "".join(fade(f"M{x} 0h{w}l{200 + w} 560h{-2 * w}Z", (WHITE, 0.45), (CREAM, 0)) for x, w in ((120, 40), (230, 18), (560, 50)))
-    motes = "".join(glow(dice.uniform(10, STRIP - 10), dice.uniform(150, 420), dice.uniform(4, 9), WHITE, 0.9) for _ in range(22))
+    near = "".join(trunk(x + dice.uniform(-30, 30), dice.uniform(36, 52), "#92d4b8", dice)
+                   for x in range(100, STRIP, 240))
+    shafts = "".join(fade(f"M{x} 0h{w}l{200 + w} 560h{-2 * w}Z", (WHITE, 0.45), (CREAM, 0))
+                     for x, w in ((120, 40), (230, 18), (560, 50)))
+    motes = "".join(glow(dice.uniform(10, STRIP - 10), dice.uniform(150, 420), dice.uniform(4, 9), WHITE, 0.9)
+                    for _ in range(22))
     return air + repeating(far, STRIP) + hills(STRIP, 440, 24, "#ade3bd", 3) + repeating(near, STRIP) + shafts + motes
 
 
@@ -32,10 +35,13 @@ def trunk(x, width, colour, dice):
 def canopy(width, depth, colour, seed):
     dice = random.Random(seed)
     tufts = [(x, depth + dice.uniform(-22, 22), dice.uniform(34, 50)) for x in range(0, width, 48)]
-    mass = box(-60, -60, width + 120, depth + 60) + "".join(circle(x + shift, y, r) for x, y, r in tufts for shift in (-width, 0, width))
-    leaves = "".join(place(flat(oval(0, 0, 10, 4.5), WHITE, 0.18), x + dice.uniform(-12, 12), y + dice.uniform(-10, 14), turn=dice.uniform(20, 70))
+    mass = (box(-60, -60, width + 120, depth + 60)
+            + "".join(circle(x + shift, y, r) for x, y, r in tufts for shift in (-width, 0, width)))
+    leaves = "".join(place(flat(oval(0, 0, 10, 4.5), WHITE, 0.18), x + dice.uniform(-12, 12),
+                           y + dice.uniform(-10, 14), turn=dice.uniform(20, 70))
                      for x, y, _ in tufts)
-    return clip(mass, flat(mass, mix(colour, "#1d6a78", 0.22)) + place(flat(mass, colour), -3, -10) + repeating(leaves, width))
+    return clip(mass, flat(mass, mix(colour, "#1d6a78", 0.22)) + place(flat(mass, colour), -3, -10)
+                + repeating(leaves, width))
 
 
 def lanterns():
@@ -47,12 +53,16 @@ def lanterns():
 
 def undergrowth():
     dice = random.Random(9)
-    pines = "".join(place(pine("#7cc9ae", "#74b5a4"), x + dice.uniform(-20, 20), 130, dice.uniform(0.7, 1.05)) for x in range(20, STRIP, 80))
-    bushes = "".join(place(bush("#58b498"), x, 132 + dice.uniform(-6, 8), dice.uniform(1, 1.4)) for x in range(0, STRIP, 96))
-    toadstools = "".join(place(toadstool(colour), x, 136, scale) for x, scale, colour in ((150, 1, "#f0a8b4"), (196, 0.65, "#f0a8b4"), (640, 0.9, "#b9b0ee")))
+    pines = "".join(place(pine("#7cc9ae", "#74b5a4"), x + dice.uniform(-20, 20), 130, dice.uniform(0.7, 1.05))
+                    for x in range(20, STRIP, 80))
+    bushes = "".join(place(bush("#58b498"), x, 132 + dice.uniform(-6, 8), dice.uniform(1, 1.4))
+                     for x in range(0, STRIP, 96))
+    toadstools = "".join(place(toadstool(colour), x, 136, scale)
+                         for x, scale, colour in ((150, 1, "#f0a8b4"), (196, 0.65, "#f0a8b4"), (640, 0.9, "#b9b0ee")))
     return repeating(pines + toadstools + bushes, STRIP) + fade(box(0, 134, STRIP, 156), "#58b498", "#2f8580")
 
 
 def toadstool(colour):
-    return (flat(box(-9, -66, 18, 70, 6), "#e4f0d8") + flat("M-42 -60Q-38 -98 0 -98Q38 -98 42 -60Q0 -50 -42 -60Z", colour)
+    return (flat(box(-9, -66, 18, 70, 6), "#e4f0d8")
+            + flat("M-42 -60Q-38 -98 0 -98Q38 -98 42 -60Q0 -50 -42 -60Z", colour)
             + flat(oval(-18, -76, 7, 5) + oval(6, -86, 6, 4) + oval(22, -70, 6, 4.5), WHITE, 0.7))

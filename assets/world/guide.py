@@ -22,5 +22,6 @@ def build(out):
 
 def lesson_card(control, caption, advice):
     hue, glyph = control
-    return (card_face(*CARD) + place(round_face(84, hue, GLYPHS[glyph]), -172, -1) + title(caption, -118, -9, 36, GOLD, "start")
+    return (card_face(*CARD) + place(round_face(84, hue, GLYPHS[glyph]), -172, -1)
+            + title(caption, -118, -9, 36, GOLD, "start")
             + prose(advice, -118, 29, fitting_size(advice, 24, 330, TEXT_FACE), INK))

@@ -1,7 +1,8 @@
 """Spikes, the deadly bar, missiles and their warning."""
 import random
 
-from draw import (CORAL, GOLD, INK, NIGHT, ORANGE, PINK, SLATE, WHITE, arc, box, centred_box, circle, eye, fade, flat, glow,
+from draw import (CORAL, GOLD, INK, NIGHT, ORANGE, PINK, SLATE, WHITE, arc, box, centred_box, circle, eye, fade, flat,
+                  glow,
                   line, mirror, oval, place, solid, star, stretch, twinkle)
 from kit.glyphs import GLYPHS
 from pipeline.raster import TOP_LEFT
@@ -18,30 +19,34 @@ def build(out):
     for frame in range(3):
         out.sheet("resultUI/deadProp").picture(f"deadProp{frame + 1}.png", (128, 48), deadly_bar(frame))
     out.picture("otherPng/missile.png", (134, 85), missile())
-    out.picture("otherPng/warhead.png", (60, 96), line(arc(34, 0, 54, 222, 318), GOLD[0], 9, 0.45) + line(arc(34, 0, 54, 232, 308), WHITE, 4))
+    out.picture("otherPng/warhead.png", (60, 96), line(arc(34, 0, 54, 222, 318), GOLD[0], 9, 0.45)
+                + line(arc(34, 0, 54, 232, 308), WHITE, 4))
     out.picture("otherPng/missileFire.png", (96, 48), exhaust())
     out.picture("otherPng/fireWarnning.png", (WIDEST_SCREEN, WARNING_HEIGHT), warning_strip(), TOP_LEFT)
-    out.picture("otherPng/warnning.png", (180, WARNING_HEIGHT), fade(box(-90, -18, 180, 36, 18), (WHITE, 0.8), (GOLD[0], 0), across=True))
+    out.picture("otherPng/warnning.png", (180, WARNING_HEIGHT),
+                fade(box(-90, -18, 180, 36, 18), (WHITE, 0.8), (GOLD[0], 0), across=True))
 
 
 def spikes(frame):
     """The frames after the first send a glint across the points."""
     points = ((-24, -40), (24, -40), (0, -53))
     blades = "".join(solid(f"M{x - 13} -8L{x} {tip}L{x + 13} -8Z", SLATE, 4,
-                           flat(box(x - 13, tip, 26, 15), CORAL[1]) + flat(f"M{x} {tip}l13 {-8 - tip}h-10Z", INK, 0.18), 3.2)
+                           flat(box(x - 13, tip, 26, 15), CORAL[1])
+                           + flat(f"M{x} {tip}l13 {-8 - tip}h-10Z", INK, 0.18), 3.2)
                      for x, tip in points)
     stripes = flat("".join(f"M{x} -14h8l-9 20h-8Z" for x in range(-26, 44, 16)), INK, 0.85)
-    x, tip = sorted(points)[frame - 1]
-    glint = flat(twinkle(x, tip + 8, 11), WHITE) if frame in (1, 2) else ""
+    glint = flat(("", twinkle(-24, -32, 9), twinkle(0, -44, 12), twinkle(24, -32, 5))[frame], WHITE)
     return blades + solid(box(-38, -12, 76, 17, 6), GOLD, 3, stripes, 3.2) + glint
 
 
 def deadly_bar(frame):
     dice = random.Random(frame)
-    bolt = "M-36 0" + "".join(f"L{x} {dice.uniform(5, 12) * (-1) ** (i + frame)}" for i, x in enumerate(range(-24, 30, 12))) + "L36 0"
+    bolt = "M-36 0" + "".join(f"L{x} {dice.uniform(5, 12) * (-1) ** (i + frame)}"
+                              for i, x in enumerate(range(-24, 30, 12))) + "L36 0"
     cap = place(solid(star(0, 0, 21, 13, 8), CORAL, 3, outline=3) + solid(circle(0, 0, 8.5), NIGHT, 2, outline=2.5)
                 + flat(circle(0, 0, 3.5), GOLD[0]), 41, 0, turn=15 * frame)
-    return (stretch(glow(0, 0, 24, PINK[1], 0.9), 2.2, 1) + line(bolt, INK, 11) + line(bolt, PINK[1], 7) + line(bolt, WHITE, 3)
+    return (stretch(glow(0, 0, 24, PINK[1], 0.9), 2.2, 1) + line(bolt, INK, 11) + line(bolt, PINK[1], 7)
+            + line(bolt, WHITE, 3)
             + cap + mirror(cap))
 
 

@@ -1,5 +1,6 @@
 """The monsters, which face left and fill their hit box of 120 x 120."""
-from draw import (CORAL, GOLD, INK, LIME, ORANGE, PAPER, SLATE, VIOLET, WHITE, circle, eye, flat, line, oval, place, polar,
+from draw import (CORAL, GOLD, INK, LIME, ORANGE, PAPER, SLATE, VIOLET, WHITE, circle, eye, flat, line, oval, place,
+                  polar,
                   solid)
 from pipeline.layout import node, sprite, sway
 from pipeline.raster import FIT
@@ -71,7 +72,8 @@ def bristle(hue, gaping, dazed=False):
 
 def _eye(x, y, r, dazed):
     k = r * 0.4
-    pupil = line(f"M{x - k} {y - k}l{2 * k} {2 * k}m0 {-2 * k}l{-2 * k} {2 * k}", INK, 3.5) if dazed else eye(x - r * 0.3, y + 2, r * 0.55)
+    pupil = line(f"M{x - k} {y - k}l{2 * k} {2 * k}m0 {-2 * k}l{-2 * k} {2 * k}", INK,
+                 3.5) if dazed else eye(x - r * 0.3, y + 2, r * 0.55)
     return solid(oval(x, y, r, r * 1.05), (WHITE, WHITE, SLATE[0]), 2, pupil, 2.8)
 
 

@@ -1,5 +1,6 @@
 """What the runner collects: coins, jewel pets and winged props."""
-from draw import (CLAY, CORAL, GOLD, INK, LIME, PINK, SKY, SLATE, VIOLET, WHITE, box, circle, eye, flat, line, mirror, oval,
+from draw import (CLAY, CORAL, GOLD, INK, LIME, PINK, SKY, SLATE, VIOLET, WHITE, box, circle, eye, flat, line, mirror,
+                  oval,
                   place, solid, star, stretch, twinkle)
 from kit.icons import HEART, coin, crown, gem, magnet, potion, rocket, shield, sized
 from kit.props import bubble, wing
@@ -46,14 +47,16 @@ def _coins(out):
 
 
 def tile_coin(hue):
-    return solid(circle(0, 0, 13.5), hue, 2.5, flat(star(0, 1.5, 8.5, 4.2), hue[2]) + flat(star(0, 0, 8, 4), hue[0]), 2.5)
+    return solid(circle(0, 0, 13.5), hue, 2.5, flat(star(0, 1.5, 8.5, 4.2), hue[2])
+                 + flat(star(0, 0, 8, 4), hue[0]), 2.5)
 
 
 def turning_coin(hue, width, side):
     if width == 1:
         return coin(hue)
     half = 28 * width
-    rim = solid(oval(4 * side, 0, half, 28) + box(-4, -28, 8, 56) + oval(-4 * side, 0, half, 28), (hue[2],) * 3, 0, outline=1.9, merged=True)
+    rim = solid(oval(4 * side, 0, half, 28) + box(-4, -28, 8, 56)
+                + oval(-4 * side, 0, half, 28), (hue[2],) * 3, 0, outline=1.9, merged=True)
     return rim + place(stretch(coin(hue), width, 1), -4 * side)
 
 

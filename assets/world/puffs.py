@@ -15,11 +15,14 @@ def build(out):
     series("flyEffect/eBlast", "eblast{}.png", 5, (260, 180), blast, (175, 78))
     series("bigLoad", "load_{}.png", 5, (130, 80), dust, (65, 44))
     series("bigLoad", "bigLoad{}.png", 4, (190, 80), lambda t: place(dust(t), scale=1.45), (95, 62))
-    series("roleFlyEffect", "jump_light{}.png", 7, (100, 36), jump_ring)
+    series("roleFlyEffect_line", "jump_light{}.png", 7, (100, 36), jump_ring)
     series("protect_new", "revive ({}).png", 15, (110, 200), revival, (55, 190))
     out.picture("load.png", (99, 97), place(dust(0.4), 0, 20, 0.9))
-    out.picture("flyEffect/fly_effect15.png", (80, 40), puff(circle(-20, 3, 12) + circle(0, -1, 17) + circle(21, 3, 12)))
-    out.picture("flyEffect/fly_effect18.png", (110, 36), "".join(place(dart(w, 5, WHITE, 0.9), 0, y) for w, y in ((70, -13), (106, 0), (70, 13))))
+    out.sheet("roleFlyEffect").picture("flyEffect/fly_effect15.png", (80, 40),
+                                       puff(circle(-20, 3, 12) + circle(0, -1, 17) + circle(21, 3, 12)))
+    out.sheet("roleFlyEffect").picture("flyEffect/fly_effect18.png", (110, 36),
+                                       "".join(place(dart(w, 5, WHITE, 0.9), 0, y)
+                                               for w, y in ((70, -13), (106, 0), (70, 13))))
 
 
 def puff(shape, colour=WHITE, shade=SLATE[0]):
@@ -34,12 +37,15 @@ def coin_sparks(t):
 
 def pop(t):
     rays = around(8, line(f"M0 {-26 - 24 * t}v{-16 + 6 * t}", GOLD[0], 6 - 2 * t))
-    return glow(0, 0, 48, GOLD[0], 0.9 - 0.6 * t) + rays + line(circle(0, 0, 18 + 22 * t), WHITE, 7 - 4 * t) + flat(twinkle(0, 0, 26 - 14 * t), WHITE)
+    return (glow(0, 0, 48, GOLD[0], 0.9 - 0.6 * t) + rays + line(circle(0, 0, 18 + 22 * t), WHITE, 7 - 4 * t)
+            + flat(twinkle(0, 0, 26 - 14 * t), WHITE))
 
 
 def blast(t):
-    flash = flat(star(0, 0, 50 + 70 * t, 26 + 30 * t, 9), ORANGE[1]) + flat(star(0, 0, 36 + 60 * t, 18 + 30 * t, 9), GOLD[0]) if t < 0.3 else ""
-    smoke = "".join(circle(*polar(10 + 46 * t, angle), (24 if i % 2 else 19) * (1 - 0.75 * t * t)) for i, angle in enumerate(range(0, 360, 45)))
+    flash = (flat(star(0, 0, 50 + 70 * t, 26 + 30 * t, 9), ORANGE[1])
+             + flat(star(0, 0, 36 + 60 * t, 18 + 30 * t, 9), GOLD[0]) if t < 0.3 else "")
+    smoke = "".join(circle(*polar(10 + 46 * t, angle), (24 if i % 2 else 19) * (1 - 0.75 * t * t))
+                    for i, angle in enumerate(range(0, 360, 45)))
     stars = around(5, flat(star(0, -34 - 32 * t, 11 - 4 * t, 5.5 - 2 * t), GOLD[1]))
     return flash + (faint(puff(smoke, WHITE, PINK[0]) + place(stars, turn=20), 1.3 - 0.7 * t) if t else "")
 
