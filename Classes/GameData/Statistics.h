@@ -1,0 +1,102 @@
+#pragma once
+
+/// The events that `Pay_SDK::addStatistics` hands to the shell. Numbered neighbours may be reached by adding.
+namespace StatEvent {
+enum : int {
+    /// For tables: this row sends nothing.
+    None = 0,
+
+    FirstMenuShown = 87,
+    GuideStarted = 86,
+    EndlessStarted = 10,
+    LevelStarted = 11,
+    ChapterBought = 23,
+
+    // Sent with `LevelStarted`, by chapter and section.
+    Level1_1 = 40,
+    Level1_2 = 41,
+    Level1_3 = 24,
+    Level1_6 = 43,
+    Level2_2 = 44,
+    Level2_3 = 25,
+    Level2_6 = 45,
+    Level3_3 = 26,
+    Level3_6 = 46,
+    Level4_3 = 27,
+    Level4_6 = 47,
+    Level5_3 = 28,
+    Level5_6 = 48,
+
+    Revived = 8,
+    RushPropUsed = 29,
+    RelivePropUsed = 30,
+    SuperRushPressed = 81,
+    SuperRelivePressed,
+    SuperScorePressed,
+
+    // Roles and rides by index.
+    Role1Bought = 12,
+    Role2Bought,
+    Role3To5Bought,
+    Role4Chosen = 76,
+    Role5Chosen,
+    Ride0Bought = 15,
+    Ride2Bought,
+    Ride3Bought,
+    Ride3Chosen = 78,
+    Ride4Chosen,
+    Ride5Chosen,
+
+    Pet0Bought = 18,
+    Pet1Bought,
+    Pet2Bought,
+    CompanionBought = 56,
+    DiamondEggBought = 74,
+    GoldEggBought = 75,
+
+    LifeExchanged = 21,
+    GoldExchanged = 22,
+    GoldOffer0 = 32,
+    GoldOffer1,
+    GoldOffer2,
+    GoldOffer3,
+    GoldOffer4,
+    LifeOffer0 = 37,
+    LifeOffer1,
+    LifeOffer2,
+
+    DiamondPack1 = 31,
+    DiamondPack2 = 2,
+    DiamondPack3,
+    DiamondPack4,
+    DiamondPack5,
+    DiamondPack6,
+    GiftPackTaken = 7,
+    PropPackTaken = 9,
+
+    VipOpened = 85,
+    Vip1Bought = 52,
+    Vip2Bought,
+    Vip3Bought,
+    TreasureHuntDrawn = 55,
+    TreasureHuntBought = 73,
+
+    VersusRoom1Run = 57,
+    VersusRoom2Run,
+    VersusRoom3Run,
+    VersusRoom4Run,
+    LadderRun = 61,
+    LadderAwardClaimed = 62,
+    GoldTrackAward1 = 63,
+    GoldTrackAward2,
+    GoldTrackAward3,
+    DiamondTrackAward1 = 66,
+    DiamondTrackAward2,
+    DiamondTrackAward3,
+    GoldTrackRankOpened = 69,
+    DiamondTrackRankOpened = 70,
+    GoldTrackRun = 71,
+    DiamondTrackRun = 72,
+    NicknameChanged = 84,
+};
+}
