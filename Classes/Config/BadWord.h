@@ -1,13 +1,14 @@
 #pragma once
 
+#include "utils/Singleton.h"
+
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 /// Keeps offensive and deceptive terms out of nicknames.
-// PENDING: CSingleton<BadWord> as the public base, from utils/Singleton.h
-class BadWord {
+class BadWord : public CSingleton<BadWord> {
 public:
     /// The built-in table, which the build expands from banned/stems.txt.
     static std::span<const std::string_view> bannedTerms();
