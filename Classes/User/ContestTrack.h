@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameData/GameData.h"
+#include "GameData/Statistics.h"
 #include "User/CharAttr.h"
 
 /// What differs between the contest's two tracks: where `CharAttr` keeps each one's data, and how it asks for it.
@@ -25,9 +27,9 @@ struct ContestTrack {
 
 inline constexpr ContestTrack kGoldTrack{
     .selector = 0,
-    .mode = 2,
-    .rankButtonEvent = 69,
-    .firstClaimEvent = 63,
+    .mode = GameMode::GoldTrack,
+    .rankButtonEvent = StatEvent::GoldTrackRankOpened,
+    .firstClaimEvent = StatEvent::GoldTrackAward1,
     .list = &CharAttr::m_DistanceRankList,
     .ownEntry = &CharAttr::m_MyDistanceRankInfo,
     .awardTable = &CharAttr::m_DistanceRankAward,
@@ -41,9 +43,9 @@ inline constexpr ContestTrack kGoldTrack{
 
 inline constexpr ContestTrack kDiamondTrack{
     .selector = 1,
-    .mode = 3,
-    .rankButtonEvent = 70,
-    .firstClaimEvent = 66,
+    .mode = GameMode::DiamondTrack,
+    .rankButtonEvent = StatEvent::DiamondTrackRankOpened,
+    .firstClaimEvent = StatEvent::DiamondTrackAward1,
     .list = &CharAttr::m_ScoreRankList,
     .ownEntry = &CharAttr::m_MyScoreRankInfo,
     .awardTable = &CharAttr::m_ScoreRankAward,

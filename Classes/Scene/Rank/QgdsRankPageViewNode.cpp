@@ -1,0 +1,116 @@
+#include "Scene/Rank/QgdsRankPageViewNode.h"
+
+#include "Scene/Common/Screen.h"
+#include "Scene/Rank/RankAwardDesItem.h"
+#include "Scene/Rank/RankPictures.h"
+#include "User/ContestTrack.h"
+
+namespace {
+
+constexpr int kWeekSeconds = 7 * 24 * 60 * 60;
+constexpr std::array kClaimButtons{"btn_award1", "btn_award1_0", "btn_award1_0_0"};
+constexpr std::array kGotMarks{"wordsGot_8", "wordsGot_8_0", "wordsGot_8_1"};
+
+} // namespace
+
+bool QgdsRankPageViewNode::init()
+{
+    m_pTrack = &contestTrack(m_nType);
+    auto& root = addLayout(*this, "res/csb/RankSwardPageViewNode.csb");
+    m_pPlaceHalf = &root.child("bg_node1");
+    m_pAccumulatedHalf = &root.child("bg_node2");
+    m_pPlaceHalf->setVisible(false);
+    m_pAccumulatedHalf->setVisible(false);
+    setLeftSprite1Visiable(false);
+    setLeftSprite2Visiable(false);
+
+    for (int step = 1; step <= std::ssize(kClaimButtons); ++step)
+        onClick(*m_pAccumulatedHalf, kClaimButtons[step - 1], [this, step](Node*) { onGetClick(step); });
+    showClaims();
+    addPlaceRows();
+    schedule(&QgdsRankPageViewNode::updateGetAwardLeftTm, 1);
+    return true;
+}
+
+void QgdsRankPageViewNode::onExit()
+{
+    if (CharAttr* account = CharAttr::getInstance(); account->m_pRankPageViewNode == this)
+        account->m_pRankPageViewNode = nullptr;
+    Layer::onExit();
+}
+
+void QgdsRankPageViewNode::showHalf(Half half)
+{
+    m_pPlaceHalf->setVisible(half == Half::PlaceAwards);
+    m_pAccumulatedHalf->setVisible(half == Half::AccumulatedAwards);
+}
+
+void QgdsRankPageViewNode::setLeftSprite1Visiable(bool visible)
+{
+    showTitle("pic_s_coin_award_1", visible);
+}
+
+void QgdsRankPageViewNode::setLeftSprite2Visiable(bool visible)
+{
+    showTitle("pic_s_coin_award_2", visible);
+}
+
+void QgdsRankPageViewNode::showTitle(std::string_view name, bool visible)
+{
+    for (Node* half : {m_pPlaceHalf, m_pAccumulatedHalf})
+        half->child(name).setVisible(visible);
+}
+
+void QgdsRankPageViewNode::addPlaceRows()
+{
+    auto& list = m_pPlaceHalf->child<ScrollView>("ScrollView_1");
+    list.setInnerSize({672, 500});
+    for (int group = 1; group <= RankAwardDesItem::kGroupCount; ++group) {
+        auto* row = list.addChild(RankAwardDesItem::create(), 1);
+        row->setPosition({336, 425.0f - 100 * (group - 1)});
+        row->SetPlaceId(group);
+        if (m_pTrack == &kDiamondTrack)
+            row->SetZsAwardDes(group);
+    }
+}
+
+void QgdsRankPageViewNode::showClaims()
+{
+    const _tagWeekRankInfo& entry = CharAttr::getInstance()->*m_pTrack->ownEntry;
+    for (std::size_t i = 0; i < kAccumulatedAwards.size(); ++i) {
+        const AccumulatedAward& award = kAccumulatedAwards[i];
+        auto& button = m_pAccumulatedHalf->child<Widget>(kClaimButtons[i]);
+        button.setEnabled(!award.isTaken(entry));
+        button.setBright(award.isClaimable(entry));
+        m_pAccumulatedHalf->child(kGotMarks[i]).setVisible(award.isTaken(entry));
+    }
+    const float share = static_cast<float>(entry._nJoinCount) / kAccumulatedAwards.back().runs;
+    m_pAccumulatedHalf->child<LoadingBar>("LoadingBar_1").setPercent(100 * std::min(share, 1.0f));
+    setText(*m_pAccumulatedHalf, "tx_runs", std::to_string(entry._nJoinCount));
+}
+
+void QgdsRankPageViewNode::onGetClick(int step)
+{
+    CharAttr& account = *CharAttr::getInstance();
+    if (!kAccumulatedAwards[step - 1].isClaimable(account.*m_pTrack->ownEntry))
+        return;
+    account.m_pRankPageViewNode = this;
+    (account.*m_pTrack->requestAccumulatedAward)(account.m_UserData.szUserKey, step);
+}
+
+void QgdsRankPageViewNode::onGetClickCallback(const AccumulatedAward& award)
+{
+    showClaims();
+    // PENDING: CommonAwardLayer at kPopUpZ with setAwardDes(messageText("hj_award_des") + ConvertToStr(award.gold))
+    (void)award;
+}
+
+void QgdsRankPageViewNode::updateGetAwardLeftTm(float)
+{
+    CharAttr& account = *CharAttr::getInstance();
+    int& leftAtLogin = account.*m_pTrack->secondsLeftAtLogin;
+    const std::int64_t left = leftAtLogin + account.m_nLoginTm - wallClock().seconds();
+    setText(*m_pAccumulatedHalf, "tx_lefttime", countDownText(left));
+    if (left <= 0)
+        leftAtLogin = kWeekSeconds;
+}

@@ -1,0 +1,138 @@
+// The replies of the weekly contest.
+
+#include "User/CharAttr.h"
+
+#include "Bridge/Pay_SDK.h"
+#include "GameData/GameData.h"
+#include "Network/Reply.h"
+#include "Scene/Common/Screen.h"
+#include "Scene/Rank/QgdsRankAwardLayer.h"
+#include "Scene/Rank/QgdsRankPageViewNode.h"
+#include "Scene/Rank/Qgds_enter.h"
+#include "Scene/Rank/ScoreRankLayer.h"
+#include "User/ContestTrack.h"
+
+#include <climits>
+
+namespace {
+
+void countRun(const Reply& reply, _tagWeekRankInfo& entry)
+{
+    if (reply.succeeded() && entry._nJoinCount < INT_MAX)
+        ++entry._nJoinCount;
+}
+
+} // namespace
+
+void CharAttr::SubmitMaxScoreToRankCallback(const char* data, int)
+{
+    countRun(Reply(data), m_MyScoreRankInfo);
+}
+
+void CharAttr::SubmitMaxDistanceToRankCallback(const char* data, int)
+{
+    countRun(Reply(data), m_MyDistanceRankInfo);
+}
+
+void CharAttr::GetScoreRankCallback(const char* data, int)
+{
+    onWeekList(kDiamondTrack, Reply(data));
+}
+
+void CharAttr::GetDistanceRankCallback(const char* data, int)
+{
+    onWeekList(kGoldTrack, Reply(data));
+}
+
+void CharAttr::onWeekList(const ContestTrack& track, const Reply& reply)
+{
+    removeNetWaitLayer();
+    if (!reply.succeeded())
+        return;
+    reply.readList("RankData", this->*track.list, &_tagClientWeekRankInfo::tInfo);
+    reply.readRecord("MyRankData", this->*track.ownEntry);
+    reply.readRecord("RankAward", this->*track.awardTable);
+    this->*track.hasList = true;
+
+    auto* entry = findScreen<Qgds_enter>(Qgds_enter::kName);
+    if (!entry)
+        return;
+    if (entry->m_bShowRankList) {
+        ScoreRankLayer::m_nType = track.selector;
+        entry->addChild(ScoreRankLayer::create(), kPopUpZ);
+    } else {
+        QgdsRankAwardLayer::open(track);
+    }
+}
+
+void CharAttr::GetScoreRankAwardCallback(const char* data, int)
+{
+    removeNetWaitLayer();
+    if (const Reply reply(data); reply.succeeded()) {
+        reply.readRecord("UserData", m_ScoreRankAward);
+        QgdsRankAwardLayer::open(kDiamondTrack);
+    }
+}
+
+void CharAttr::GetDistanceRankAwardCallback(const char* data, int)
+{
+    removeNetWaitLayer();
+    if (const Reply reply(data); reply.succeeded())
+        reply.readRecord("UserData", m_DistanceRankAward);
+}
+
+void CharAttr::GetDistanceRankAccAwardCallback(const char* data, int)
+{
+    onAccumulatedAward(kGoldTrack, Reply(data));
+}
+
+void CharAttr::GetScoreRankAccAwardCallback(const char* data, int)
+{
+    onAccumulatedAward(kDiamondTrack, Reply(data));
+}
+
+void CharAttr::onAccumulatedAward(const ContestTrack& track, const Reply& reply)
+{
+    removeNetWaitLayer();
+    const int step = reply.number("Type");
+    if (!reply.succeeded() || step < 1 || step > std::ssize(kAccumulatedAwards))
+        return;
+    const AccumulatedAward& award = kAccumulatedAwards[step - 1];
+    _tagWeekRankInfo& entry = this->*track.ownEntry;
+    if (award.isTaken(entry))
+        return;
+
+    // Paid here, because replies can outlive the page that asked.
+    entry.*award.flag = 1;
+    GameData::getInstance()->addGoldBefore(award.gold);
+    GameData::getInstance()->UpdateMoney();
+    if (m_pRankPageViewNode)
+        m_pRankPageViewNode->onGetClickCallback(award);
+    Pay_SDK::getInstance()->addStatistics(track.firstClaimEvent + step - 1);
+}
+
+void CharAttr::GetLastWeekPlaceInfoCallback(const char* data, int)
+{
+    const Reply reply(data);
+    if (!reply.succeeded())
+        return;
+    m_nLastSRankS = reply.number("LastSRankS");
+    m_nLastSPlaceId = reply.number("LastSPlaceId");
+    m_nLastDRankS = reply.number("LastDRankS");
+    m_nLastDPlaceId = reply.number("LastDPlaceId");
+    // A second, late reply may have been written before the server heard that an award was paid.
+    m_nSGetAward = std::max(m_nSGetAward, reply.number("sgetaward"));
+    m_nDGetAward = std::max(m_nDGetAward, reply.number("dgetaward"));
+    m_bIsGetLastWeekPlaceInfo = true;
+    if (!isInMenuScene())
+        return;
+
+    removeNetWaitLayer();
+    GameData::getInstance()->hideAllWnd();
+    if (auto* entry = findScreen<Qgds_enter>(Qgds_enter::kName)) {
+        entry->setVisible(true);
+        GameData::getInstance()->SetTitleBgVisible(true);
+    } else {
+        runningScene()->addChild(Qgds_enter::create());
+    }
+}
