@@ -3,6 +3,7 @@
 #include "Scene/Common/Screen.h"
 #include "Scene/Rank/RankAwardDesItem.h"
 #include "Scene/Rank/RankPictures.h"
+#include "Scene/Rewards/CommonAwardLayer.h"
 #include "User/ContestTrack.h"
 
 namespace {
@@ -101,8 +102,8 @@ void QgdsRankPageViewNode::onGetClick(int step)
 void QgdsRankPageViewNode::onGetClickCallback(const AccumulatedAward& award)
 {
     showClaims();
-    // PENDING: CommonAwardLayer at kPopUpZ with setAwardDes(messageText("hj_award_des") + ConvertToStr(award.gold))
-    (void)award;
+    CommonAwardLayer& popUp = *runningScene()->addChild(CommonAwardLayer::create(), kPopUpZ);
+    popUp.setAwardDes(messageText("hj_award_des") + std::to_string(award.gold));
 }
 
 void QgdsRankPageViewNode::updateGetAwardLeftTm(float)

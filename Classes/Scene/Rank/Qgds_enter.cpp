@@ -5,6 +5,7 @@
 #include "Scene/Common/Screen.h"
 #include "Scene/Rank/QgdsRankAwardLayer.h"
 #include "Scene/Rank/RankPictures.h"
+#include "Scene/Rewards/CommonAwardLayer.h"
 #include "User/ContestTrack.h"
 
 namespace {
@@ -54,8 +55,10 @@ void payPlaceAward(const ContestTrack& track, const PlaceAwards& awards)
     data->addGoldBefore(award->gold);
     data->addDiamond(award->diamonds);
     data->UpdateMoney();
-    // PENDING: CommonAwardLayer at kTopmostZ with setAwardDes(messageText(award->textKey)), and "UI/pic_diamond_18.png"
-    // as its first picture if award->diamonds
+    CommonAwardLayer& popUp = *runningScene()->addChild(CommonAwardLayer::create(), kTopmostZ);
+    popUp.setAwardDesByKey(award->textKey);
+    if (award->diamonds > 0)
+        popUp.m_pAwardPic1->setPicture("UI/pic_diamond_18.png");
 }
 
 void requestWeekList(const ContestTrack& track)
@@ -110,7 +113,7 @@ void Qgds_enter::ShowEnterAction()
 
 void Qgds_enter::PopRankAward(float)
 {
-    if (findScreen("CommonAwardLayer"))
+    if (findScreen(CommonAwardLayer::kName))
         return;
     if (std::exchange(m_bHjAwardPending, false)) {
         payPlaceAward(kGoldTrack, kGoldTrackAwards);
