@@ -78,8 +78,8 @@ enum : int {
     Vip1Bought = 52,
     Vip2Bought,
     Vip3Bought,
-    TreasureHuntDrawn = 55,
-    TreasureHuntBought = 73,
+    PaidHunt = 55,
+    FreeHunt = 73,
 
     VersusRoom1Run = 57,
     VersusRoom2Run,

@@ -1,0 +1,198 @@
+#include "Scene/Rewards/TreasureHunt.h"
+
+#include "Bridge/Pay_SDK.h"
+#include "GameData/PropManage.h"
+#include "Scene/Common/Screen.h"
+#include "Scene/Rewards/CommonAwardLayer.h"
+#include "Scene/Rewards/Prize.h"
+#include "Scene/Windows/TipWnd.h"
+
+#include <climits>
+
+namespace {
+
+constexpr int kHuntPrice = 20;
+
+struct Award {
+    int id;
+    Prize prize;
+    std::string_view textKey;
+    /// A role shows its animated figure instead, standing at `figurePlace`.
+    std::string_view picture;
+    Vec2 figurePlace = {};
+};
+
+constexpr Prize pet(int type, int index)
+{
+    return {.kind = Prize::Pet, .id = index, .petType = type};
+}
+
+// The ids are those of "desxml/starttype.xml".
+constexpr std::array kAwards{
+    Award{1, {Prize::Role, 238, 4}, "award_1", {}, {-80, 0}},
+    Award{2, {Prize::Role, 198, 3}, "award_2", {}, {-30, -30}},
+    Award{3, {Prize::Diamonds, 588}, "vip_ZS_588", "UI/pic_diamond_18.png"},
+    Award{4, {Prize::Ride, 120, 2}, "award_4", "car/car_2.png"},
+    Award{5, pet(1, 6), "award_5", "UI/awardpet/pet_a_1_6.png"},
+    Award{6, pet(1, 3), "award_6", "UI/awardpet/pet_a_1_3.png"},
+    Award{7, pet(2, 3), "award_7", "UI/awardpet/pet_a_2_3.png"},
+    Award{8, pet(1, 5), "award_8", "UI/awardpet/pet_a_1_5.png"},
+    Award{9, pet(1, 4), "award_9", "UI/awardpet/pet_a_1_4.png"},
+    Award{10, pet(0, 0), "award_10", "UI/awardpet/pet_a_0_0.png"},
+    Award{12, {Prize::Gold, 500}, "xb_coin500", "UI/pic_gold1.png"},
+    Award{13, {Prize::Lives, 20}, "xb_hp20", "28.png"},
+    Award{14, {Prize::Diamonds, 2}, "xb_diamond2", "UI/pic_diamond_16.png"},
+    Award{15, {Prize::Lives, 5}, "xb_hp5", "28.png"},
+    Award{16, {Prize::Gold, 200}, "xb_coin200", "UI/pic_gold1.png"},
+    Award{17, {Prize::FreeHunt}, "xb_again", "UI/xb_box.png"},
+    Award{18, {Prize::Prop, 1, PropId::Rush}, "xb_cc", "3_3.png"},
+    Award{19, {Prize::Prop, 1, PropId::Shield}, "xb_hd", "hudun.png"},
+    Award{20, {Prize::Gold, 20}, "xb_coin20", "UI/pic_gold3.png"},
+};
+
+/// Null if the draw names no award.
+const Award* drawAndGrant()
+{
+    const auto award = std::ranges::find(kAwards, TreasureHunt::Gen(GameData::getInstance()->m_vecWeights), &Award::id);
+    if (award == kAwards.end())
+        return nullptr;
+    award->prize.grant();
+    return &*award;
+}
+
+void showAward(CommonAwardLayer& popUp, const Award& award)
+{
+    popUp.setAwardDesByKey(award.textKey);
+    if (award.prize.kind == Prize::Role)
+        addLoopingEffect(*popUp.m_pAwardPic1, roleFigureFile(award.prize.id), award.figurePlace).setScale(0.4f);
+    else
+        popUp.m_pAwardPic1->setPicture(award.picture);
+}
+
+} // namespace
+
+bool TreasureHunt::init()
+{
+    setName(kName);
+    GameData::getInstance()->SetTitleBgVisible(true);
+    m_pStage = &addLoopingEffect(*this, "res/csb/XbScene.csb").child("xbCon/xbRightCon");
+    m_pPaidButton = &onClick(*m_pStage, "xbBtn", this, &TreasureHunt::onClickXB);
+    m_pFreeButton = &onClick(*m_pStage, "btn_free_xunbao", this, &TreasureHunt::onClickFreeXB);
+    m_pCountLabel =
+        m_pStage->child("node_free_xunbao").addChild(Label::createWithDigits("0", "UI/pic_xunbao_num.png", {34, 42}));
+    updateWnd();
+
+    if (Node* sparks = m_pStage->addChild(ParticleEmitter::create("plist/flower5.plist"), -1))
+        sparks->setPosition({200, 320});
+    setKeypadEnabled(true);
+    return true;
+}
+
+void TreasureHunt::onExit()
+{
+    // The menus can be left while the chest is still opening, and that hunt has been paid for.
+    if (std::exchange(m_pOpening, nullptr))
+        drawAndGrant();
+    Layer::onExit();
+}
+
+void TreasureHunt::onKeyReleased(Key key)
+{
+    if (key == Key::Back && isVisible()) {
+        GameData::getInstance()->hideAllWnd();
+        setVisible(false);
+    }
+}
+
+void TreasureHunt::updateWnd()
+{
+    const int left = GameData::getInstance()->GetXunbaoLeftNum();
+    m_pPaidButton->setVisible(left <= 0);
+    m_pFreeButton->setVisible(left > 0);
+    m_pCountLabel->parent()->setVisible(left > 0);
+    m_pCountLabel->setText(std::to_string(left));
+}
+
+void TreasureHunt::onClickXB(Node* /*sender*/)
+{
+    GameData& data = *GameData::getInstance();
+    if (data.getdiamond() < kHuntPrice) {
+        TipWnd::open(*runningScene(), "diamond_tip", kTopmostZ);
+        return;
+    }
+    data.addDiamond(-kHuntPrice);
+    startOpening();
+    Pay_SDK::getInstance()->addStatistics(StatEvent::PaidHunt);
+}
+
+void TreasureHunt::onClickFreeXB(Node* /*sender*/)
+{
+    GameData::getInstance()->AddXunbaoNum(1);
+    updateWnd();
+    startOpening();
+    Pay_SDK::getInstance()->addStatistics(StatEvent::FreeHunt);
+}
+
+void TreasureHunt::startOpening()
+{
+    showOpening(true);
+    m_pOpening = &addOneShotEffect(*m_pStage, "res/csb/kaibaoxiangtexiao.csb", {204, 360});
+    m_pOpening->timeline().setOnLastFrame([this] { finishActionCallback(); });
+}
+
+void TreasureHunt::showOpening(bool opening)
+{
+    m_pPaidButton->setEnabled(!opening);
+    m_pFreeButton->setEnabled(!opening);
+    m_pStage->child("Sprite_7").setVisible(!opening);
+}
+
+void TreasureHunt::finishActionCallback()
+{
+    std::exchange(m_pOpening, nullptr)->removeFromParent();
+    showOpening(false);
+    XbCallback();
+}
+
+void TreasureHunt::XbCallback()
+{
+    CommonAwardLayer& popUp = *runningScene()->addChild(CommonAwardLayer::create(), kTopmostZ);
+    popUp.m_pAwardPic1->setFrame(nullptr);
+    if (const Award* award = drawAndGrant())
+        showAward(popUp, *award);
+    updateWnd();
+    GameData::getInstance()->UpdateMoney();
+}
+
+int TreasureHunt::Gen(const std::vector<_tagWeights>& weights)
+{
+    std::int64_t total = 0;
+    for (const _tagWeights& row : weights)
+        total += row.nWeights;
+    if (total <= 0 || total > INT_MAX)
+        return kNoAward;
+
+    std::int64_t ticket = randomInt(0, static_cast<int>(total) - 1);
+    for (const _tagWeights& row : weights) {
+        ticket -= row.nWeights;
+        if (ticket < 0)
+            return row.nId;
+    }
+    return kNoAward;
+}
+
+void TreasureHunt::GenPet(int type, int index)
+{
+    store().setString(StoreKey::OwnedPets, ParsePetData(store().getString(StoreKey::OwnedPets), type, index));
+}
+
+std::string TreasureHunt::ParsePetData(std::string list, int type, int index)
+{
+    const std::string key = formatText("%d_%d_", type, index);
+    const std::size_t entry = ("," + list).find("," + key);
+    if (entry == std::string::npos)
+        return list + "," + key + "1";
+    const std::size_t start = entry + key.size();
+    const std::size_t length = std::min(list.find(',', start), list.size()) - start;
+    return list.replace(start, length, std::to_string(toInt(list.substr(start, length)) + 1LL));
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "GameData/GameData.h"
+
+/// The lottery. It is hidden, not removed, when the player leaves it.
+class TreasureHunt : public Layer {
+public:
+    static constexpr std::string_view kName = "TreasureHunt";
+    static constexpr int kNoAward = -1;
+
+    static TreasureHunt* create() { return make<TreasureHunt>(); }
+    bool init() override;
+    void onExit() override;
+    void onKeyReleased(Key key) override;
+
+    /// Offers a free hunt while some are left today, and otherwise a paid one.
+    void updateWnd();
+
+    /// Draws an award id by weight.
+    static int Gen(const std::vector<_tagWeights>& weights);
+    /// Adds a pet to the collection.
+    static void GenPet(int type, int index);
+    /// The stored list of pets with one more of this one. The rest of its text stays as it is.
+    static std::string ParsePetData(std::string list, int type, int index);
+
+private:
+    void onClickXB(Node* sender);
+    void onClickFreeXB(Node* sender);
+    void startOpening();
+    void showOpening(bool opening);
+    void finishActionCallback();
+    void XbCallback();
+
+    Node* m_pStage = nullptr;
+    Widget* m_pPaidButton = nullptr;
+    Widget* m_pFreeButton = nullptr;
+    Label* m_pCountLabel = nullptr;
+    /// Null unless a hunt has been paid for and awaits its award.
+    Layout* m_pOpening = nullptr;
+};
