@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 class PlayerSprite;
 
 /// Turns a base value and the rates of ride, pet, role and companion into what the run uses. A rate of 0.25 means
@@ -33,4 +35,7 @@ public:
 
     /// Unused: the run has damages of its own.
     int GetHurtHp(int type, PlayerSprite* runner) const;
+
+private:
+    static std::unique_ptr<Formula> m_pFormula;
 };

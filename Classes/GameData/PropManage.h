@@ -47,5 +47,6 @@ private:
     void init();
     const BuyPropUnit* find(int id) const;
 
+    static std::unique_ptr<PropManage> _instance;
     std::map<int, RefPtr<BuyPropUnit>> m_pDict;
 };

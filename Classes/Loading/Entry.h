@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-/// Answers the game's calls into the shell when there is no Java virtual machine.
+/// Answers the game's calls into the shell: the desktop launcher directly, a Java shell through JNI.
 class NativeShell {
 public:
     virtual ~NativeShell() = default;
@@ -13,6 +13,11 @@ public:
     virtual void addStatistics(int event) = 0;
     virtual std::string deviceId() = 0;
     virtual void finishGame() = 0;
+
+    // Only a phone has answers to these.
+    virtual std::string simSerialNumber() { return {}; }
+    virtual void showMoreGames() {}
+    virtual bool isMusicPlaying() { return false; }
 };
 
 /// The library's entry. Destroying the application destroys the game's single instances, so that the next one starts

@@ -35,12 +35,6 @@ public:
     static bool m_sbFinishFristLoading;
 
 private:
-    struct Queue {
-        LoadConf::FileNames toRequest;
-        int outstanding = 0;
-
-        void fill(const LoadConf::FileNames& files);
-    };
     using Completion = void (GameLoading::*)(Texture*);
 
     void showTipAndRunner();
@@ -48,7 +42,7 @@ private:
     void ClearBattleUI();
     void loadingUI();
     void loadingUI1();
-    bool requestNext(Queue& queue, Completion completion);
+    void requestNext(LoadConf::FileNames& queue, bool& requesting, Completion completion);
     void preloadUIPngSourceCallabck(Texture* texture);
     void preloadUISourceCallabck(Texture* texture);
     void progressLoadCallback(Texture* texture);
@@ -58,7 +52,18 @@ private:
 
     int m_nLoadMode = LoadMode::Run;
     Label* m_pTipLabel = nullptr;
-    Queue m_dqUIFileName;
-    Queue m_dqUIPngFileName;
-    Queue m_dqBattleFileName;
+
+    // Three queues: the names not yet asked for, whether there are any, how many there were and how many have come.
+    LoadConf::FileNames m_dqUIFileName;
+    bool m_bUIFileLoading = false;
+    int m_nUIFileTotal = 0;
+    int m_nUIFileLoaded = 0;
+    LoadConf::FileNames m_dqUIPngFileName;
+    bool m_bUIPngLoading = false;
+    int m_nUIPngTotal = 0;
+    int m_nUIPngLoaded = 0;
+    LoadConf::FileNames m_dqBattleFileName;
+    bool m_bBattleLoading = false;
+    int m_nBattleTotal = 0;
+    int m_nBattleLoaded = 0;
 };

@@ -42,14 +42,6 @@ private:
     static inline CSingleton* ms_Instance = nullptr;
 };
 
-template <class T>
-T* madeOnFirstUse(std::unique_ptr<T>& slot)
-{
-    if (!slot)
-        slot = std::make_unique<T>();
-    return slot.get();
-}
-
 /// Gives static variables their first values back when the application ends, so that a test can start another game in
 /// the same process. Define one below them: `const ResetWithGame reset{g_count, Screen::m_nType};`
 class ResetWithGame {
@@ -75,3 +67,13 @@ private:
     }
     static void add(std::function<void()> reset);
 };
+
+/// For the `getInstance` of the objects that nobody makes beforehand. They end with the application too.
+template <class T>
+T* madeOnFirstUse(std::unique_ptr<T>& slot)
+{
+    static const ResetWithGame reset{slot};
+    if (!slot)
+        slot = std::make_unique<T>();
+    return slot.get();
+}

@@ -1,0 +1,43 @@
+#include "Loading/LogoSplash.h"
+
+#include "Loading/login.h"
+#include "Scene/Common/Screen.h"
+
+namespace {
+
+/// A missing picture gives an empty sprite, which still leads on.
+Sprite& addFadingLogo(Node& layer, std::string_view picture, Action next)
+{
+    Sprite& logo = addSprite(layer, picture, visibleSize().center());
+    logo.setOpacity(0);
+    logo.runAction(sequence(fadeIn(1), delay(0.5f), fadeOut(1), std::move(next)));
+    return logo;
+}
+
+} // namespace
+
+Scene* LogoSplash::scene()
+{
+    useMenuResolution();
+    return sceneWith(create());
+}
+
+bool LogoSplash::init()
+{
+    setName("LogoSplash");
+    m_pLogo = &addFadingLogo(*this, "tovnulogo.jpg", call(this, &LogoSplash::StartEnterGame));
+    return true;
+}
+
+void LogoSplash::StartEnterGame(Node*)
+{
+    director().replaceScene(login::scene());
+}
+
+Scene* LogoSplash::preludeScene()
+{
+    useMenuResolution();
+    Layer* layer = Layer::create();
+    addFadingLogo(*layer, "UI/pulvo_logo.png", call([] { director().replaceScene(scene()); })).setScale(0.5f);
+    return sceneWith(layer);
+}
