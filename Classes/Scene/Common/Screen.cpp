@@ -65,6 +65,14 @@ Sprite& addSprite(Node& parent, std::string_view picture, Vec2 position, int zOr
     return sprite;
 }
 
+Button& addButton(Node& parent, std::string_view picture, Vec2 position, std::function<void(Node*)> handler)
+{
+    Button& button = *parent.addChild(Button::create(picture));
+    button.setPosition(position);
+    button.setOnClick(std::move(handler));
+    return button;
+}
+
 Widget& onClick(Node& parent, std::string_view path, std::function<void(Node*)> handler)
 {
     Widget& button = parent.child<Widget>(path);

@@ -18,10 +18,6 @@ inline constexpr Size kMenuDesignSize{1280, 720};
 inline constexpr Color kInk{0x2b, 0x1d, 0x4a};
 
 void useMenuResolution();
-inline Vec2 screenCentre()
-{
-    return {visibleSize().width / 2, visibleSize().height / 2};
-}
 /// A new scene that holds the layer.
 Scene* sceneWith(Node* layer);
 
@@ -52,13 +48,7 @@ Layout& addLoopingEffect(Node& parent, std::string_view file, Vec2 position = {}
 /// Plays once and stays on its last frame.
 Layout& addOneShotEffect(Node& parent, std::string_view file, Vec2 position = {}, int zOrder = 0);
 Sprite& addSprite(Node& parent, std::string_view picture, Vec2 position = {}, int zOrder = 0);
-inline Button& addButton(Node& parent, std::string_view picture, Vec2 position, std::function<void(Node*)> handler)
-{
-    Button& button = *parent.addChild(Button::create(picture));
-    button.setPosition(position);
-    button.setOnClick(std::move(handler));
-    return button;
-}
+Button& addButton(Node& parent, std::string_view picture, Vec2 position, std::function<void(Node*)> handler);
 
 /// Binds the button at `path` below `parent`, and returns it.
 Widget& onClick(Node& parent, std::string_view path, std::function<void(Node*)> handler);

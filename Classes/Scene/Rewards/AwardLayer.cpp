@@ -46,9 +46,9 @@ void addStamp(Node& parent, std::string_view picture, Vec2 position)
 bool AwardLayer::init()
 {
     swallowTouches(*this);
-    addSprite(*this, "TitleSceneBg.png", screenCentre(), 1);
+    addSprite(*this, "TitleSceneBg.png", visibleSize().center(), 1);
     m_pBoard = &addLayout(*this, "res/csb/SignInLayer.csb", 2);
-    m_pBoard->setPosition(screenCentre());
+    m_pBoard->setPosition(visibleSize().center());
     m_pBoard->setScale(0);
     m_pBoard->runAction(scaleTo(0.5f, 1));
     m_pBoard->child("LoginTitle_0")
@@ -125,7 +125,7 @@ void AwardLayer::CloseUI(Node* /*sender*/)
 bool awardLayer::init()
 {
     addDimmer(*this, 44);
-    Layout& root = addLoopingEffect(*this, "res/csb/AwardLayer.csb", screenCentre(), 1);
+    Layout& root = addLoopingEffect(*this, "res/csb/AwardLayer.csb", visibleSize().center(), 1);
     onClick(root, "Button_1", this, &awardLayer::sure);
     return true;
 }

@@ -56,7 +56,7 @@ void ExchangeDialog::buildPanel(const Look& look)
     addDimmer(*this, 150);
     swallowTouches(*this);
     m_pRoot = &addLayout(*this, "res/csb/addGoldLayer.csb", 1);
-    m_pRoot->setPosition(screenCentre());
+    m_pRoot->setPosition(visibleSize().center());
     m_pRoot->setName(look.rootName);
     m_pRoot->setScale(0.1f);
 
