@@ -1,7 +1,8 @@
 """The treasure hunt: its screen, the chest that bursts open, and the awards' odds and texts."""
 from cast.roster import PETS, RIDES, ROLES
-from draw import CLAY, CORAL, GOLD, INK, LIME, VIOLET, WHITE, box, circle, flat, glow, line, oval, place, solid
+from draw import CLAY, CORAL, GOLD, INK, LIME, PINK, VIOLET, WHITE, box, circle, flat, glow, line, place, solid
 from kit import effects, ui
+from kit.icons import coin, gem
 from pipeline.layout import node, sprite, sway, tween
 
 
@@ -49,9 +50,8 @@ def build(out):
     out.dictionary("desxml/des.xml", {key: words for _, key, words in AWARDS.values()})
 
     out.picture("UI/xb_box.png", (197, 181), place(closed_chest(), 0, -2, 0.68))
-    sheet = out.sheet("kaibaoxiangtexiao_het")
-    sheet.picture("hunt/closed.png", (300, 340), closed_chest())
-    sheet.picture("hunt/open.png", (300, 340), open_chest())
+    out.sheet("xbPngs").picture("hunt/closed.png", (300, 340), closed_chest())
+    out.sheet("kaibaoxiangtexiao_het").picture("hunt/open.png", (300, 340), open_chest())
     out.layout("res/csb/kaibaoxiangtexiao.csb", opening(), duration=OPENING_FRAMES)
     out.layout("res/csb/XbScene.csb", ui.backdrop(), node(prizes(), stage(), name="xbCon"), size=ui.SCREEN, duration=effects.LOOP)
 
@@ -81,7 +81,9 @@ def closed_chest():
 def open_chest():
     lid = (solid("M-112 0L-126 -110Q-124 -150 -76 -150H76Q124 -150 126 -110L112 0Z", GOLD, 6, outline=5)
            + flat(box(-102, -130, 204, 130, 26), VIOLET[2]))
-    return lid + glow(0, -20, 135, GOLD[0], 1) + glow(0, -10, 80, WHITE, 1) + flat(oval(0, -6, 108, 22), WHITE) + chest_body() + chest_lock(26)
+    hoard = "".join(place(icon, x, y, 1, x / 4) for icon, x, y in (
+        (coin(), -50, -34), (gem(PINK), 48, -38), (coin(), -82, -12), (coin(), 82, -12), (gem(), 0, -52), (coin(), -26, -12), (coin(), 30, -10)))
+    return lid + glow(0, -20, 135, GOLD[0], 1) + glow(0, -10, 80, WHITE, 1) + hoard + chest_body() + chest_lock(26)
 
 
 def opening():
