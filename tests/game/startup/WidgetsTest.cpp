@@ -1,0 +1,67 @@
+#include "tests/support/GameTest.h"
+#include "utils/DropoutSet.h"
+#include "utils/NumSprite.h"
+#include "utils/OrbitActions.h"
+#include "utils/SpriteWithHue.h"
+
+namespace {
+
+using testing::FloatNear;
+using testing::Pointwise;
+using SmallWidgets = GameTest;
+
+MATCHER_P2(IsNear, x, y, "")
+{
+    *result_listener << arg.x << ", " << arg.y;
+    return (arg - Vec2{x, y}).length() < 0.1f;
+}
+
+TEST_F(SmallWidgets, ANumberIsARowOfItsDigits)
+{
+    spriteFrames().addSheet("number/num_3.plist");
+    Sprite* number = NumSprite::create(407, NumStyle::White);
+    ASSERT_EQ(number->children().size(), 3u);
+    const Node& last = *number->children().back();
+    EXPECT_EQ(last.pictureName(), "c_7.png");
+    EXPECT_EQ(last.x(), 2 * last.width());
+    EXPECT_EQ(number->size(), Size(3 * last.width(), 0));
+    EXPECT_TRUE(NumSprite::create(-1, NumStyle::White)->children().empty());
+}
+
+TEST_F(SmallWidgets, PetalsDoNotPileUp)
+{
+    DropoutSet& petals = show(DropoutSet::create({"petal/Petal00.png"}));
+    wait(20);
+    EXPECT_NEAR(petals.children().size(), 5 / 0.3, 1);
+    EXPECT_EQ(DropoutSet::create({}), nullptr);
+}
+
+TEST_F(SmallWidgets, AThirdOfAHueTurnSwapsThePrimaries)
+{
+    ColorMatrix matrix;
+    hueMatrix(matrix, 0);
+    EXPECT_THAT(matrix, Pointwise(FloatNear(1e-5f), ColorMatrix{1, 0, 0, 0, 1, 0, 0, 0, 1}));
+    hueMatrix(matrix, toRadians(120));
+    EXPECT_THAT(matrix, Pointwise(FloatNear(1e-5f), ColorMatrix{0, 1, 0, 0, 0, 1, 1, 0, 0}));
+}
+
+TEST_F(SmallWidgets, OrbitsPassThroughTheirQuarterPoints)
+{
+    Node& node = show(Node::create());
+    LRTuoyuanBy ellipse(1, {.center = {100, 100}, .semiMajor = 50, .focal = 40});
+    ellipse.update(node, 0.25f);
+    EXPECT_THAT(node.position(), IsNear(100, 130));
+    ellipse.update(node, 0.5f);
+    EXPECT_THAT(node.position(), IsNear(150, 100));
+
+    const CircleBy quarter = CircleBy::create(0.5f, {100, 100}, toRadians(90));
+    node.runAction(quarter);
+    wait(1);
+    EXPECT_THAT(node.position(), IsNear(100, 150));
+    EXPECT_FLOAT_EQ(node.rotation(), -90);
+    node.runAction(quarter.reverse());
+    wait(1);
+    EXPECT_THAT(node.position(), IsNear(150, 100));
+}
+
+} // namespace
