@@ -8,17 +8,23 @@ class NoShell : public NativeShell {
     void finishGame() override {}
 };
 
+NoShell g_noShell;
+NativeShell* g_fallback = &g_noShell;
 NativeShell* g_shell = nullptr;
 
 } // namespace
 
 NativeShell& currentShell()
 {
-    static NoShell none;
-    return g_shell ? *g_shell : none;
+    return g_shell ? *g_shell : *g_fallback;
 }
 
 void setCurrentShell(NativeShell* shell)
 {
     g_shell = shell;
+}
+
+void setFallbackShell(NativeShell& shell)
+{
+    g_fallback = &shell;
 }
