@@ -69,7 +69,7 @@ def parade(sheet):
         picture = f"opening/pet_{number}.png"
         sheet.picture(picture, FIT, place(flatten(bounding(critter, 0.25)), scale=0.8))
         behind, lag = 86 * number, 4 * number
-        walk = tween((0, (-60 - behind, 104)), (PARADE_FRAMES, (1790 - behind, 104)))
+        walk = tween((0, (-60 - behind, 116)), (PARADE_FRAMES, (1790 - behind, 116)))
         own_hops = [(frame + lag, *rest) for frame, *rest in hops if frame + lag <= PARADE_FRAMES]
         yield node(sprite(picture, keys={"position": own_hops}), keys={"position": walk})
 
