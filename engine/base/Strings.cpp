@@ -63,4 +63,12 @@ std::vector<std::string> splitText(std::string_view text, char separator)
     return pieces;
 }
 
+std::string joinText(const std::vector<std::string>& pieces, char separator)
+{
+    std::string text;
+    for (const std::string& piece : pieces)
+        text.append(&piece == &pieces.front() ? 0 : 1, separator).append(piece);
+    return text;
+}
+
 } // namespace engine

@@ -16,5 +16,6 @@ float toFloat(std::string_view text);
 
 /// The pieces between the separators, without the empty ones.
 std::vector<std::string> splitText(std::string_view text, char separator);
+std::string joinText(const std::vector<std::string>& pieces, char separator);
 
 } // namespace engine
