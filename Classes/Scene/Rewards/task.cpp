@@ -1,6 +1,7 @@
 #include "Scene/Rewards/task.h"
 
 #include "Scene/Common/Screen.h"
+#include "Scene/Shop/chooseModel.h"
 #include "utils/NumSprite.h"
 
 namespace {
@@ -16,7 +17,8 @@ void addIcon(Node& row, [[maybe_unused]] int index, bool complete)
     light.runAction(forever(rotateBy(1, 180)));
     light.setVisible(complete);
     addSprite(row, "task_6.png", kIconPlace);
-    // PENDING: if (Node* icon = row.addChild(chooseModel::createTask(index))) icon->setPosition(kIconPlace);
+    if (Node* icon = row.addChild(chooseModel::createTask(index)))
+        icon->setPosition(kIconPlace);
 }
 
 void addProgress(Node& row, int progress, int target, bool complete)

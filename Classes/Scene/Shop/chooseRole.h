@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Scene/Shop/ItemShop.h"
+
+/// Sells and selects the roles.
+class chooseRole : public ItemShop {
+public:
+    chooseRole();
+    static chooseRole* create() { return make<chooseRole>(); }
+
+private:
+    bool isOwned(int index) const override { return GameData::getInstance()->IsExistRoleId(index); }
+    void addOwned(int index) override { GameData::getInstance()->addRoleId(index); }
+    int storedSelection() const override { return store().getInt(StoreKey::RoleIndex); }
+    void addFigure(Node& panel, int index) override;
+    void select(int index) override { _chooseroloID(index); }
+    void _chooseroloID(int index);
+};
