@@ -1,0 +1,26 @@
+#pragma once
+
+// The stored collection of pets, and what every card that shows a pet has in common.
+
+#include "Config/PetConfig.h"
+#include "Prelude.h"
+
+struct OwnedPet {
+    int type = 0;
+    int index = 0;
+    /// How often the player has got it.
+    int count = 0;
+};
+
+/// "type_index", as the chosen pet is stored.
+std::string petKey(int type, int index);
+/// In the order in which they came. Entries that are malformed, repeated or name no pet are skipped.
+std::vector<OwnedPet> ownedPets();
+/// Stores one more of the pet, and returns its count.
+int addOwnedPet(int type, int index);
+
+/// Fills the card's holders "petImg" and "petName".
+void showPetPictures(Node& card, const PetInfo& pet, bool inColor = true);
+/// Fills the six texts "txt1" to "txt6".
+void showPetPerks(Node& texts, const PetInfo& pet);
+void showPetStars(Node& card, int type);
