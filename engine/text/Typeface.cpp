@@ -15,10 +15,10 @@ namespace {
 constexpr float kOutlineDrop = 0.6f;
 
 /// Replaces the glyph with its shape grown by `radius` all round.
-bool grow(FT_Library library, FT_Glyph& glyph, int radius)
+bool grow(FT_Glyph& glyph, int radius)
 {
     FT_Stroker stroker = nullptr;
-    if (FT_Stroker_New(library, &stroker) != 0)
+    if (FT_Stroker_New(glyph->library, &stroker) != 0)
         return false;
     FT_Stroker_Set(stroker, radius, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
     const bool grown = FT_Glyph_StrokeBorder(&glyph, stroker, false, true) == 0;
@@ -26,23 +26,46 @@ bool grow(FT_Library library, FT_Glyph& glyph, int radius)
     return grown;
 }
 
-/// The glyph's pixels, smeared `drop` rows downward.
-Coverage coverageOf(const FT_BitmapGlyphRec& glyph, int drop)
+/// The pixels of the face's loaded letter, grown by `radius`.
+Coverage render(FT_Face face, int radius, int shift)
 {
-    const int width = static_cast<int>(glyph.bitmap.width);
-    const int rows = static_cast<int>(glyph.bitmap.rows);
-    if (width == 0 || rows == 0)
+    FT_Glyph glyph = nullptr;
+    if (FT_Get_Glyph(face->glyph, &glyph) != 0)
         return {};
-    Coverage coverage{width, rows + drop, glyph.left, glyph.top, std::vector<std::uint8_t>(width * (rows + drop))};
-    for (int row = 0; row < rows; ++row) {
-        const std::uint8_t* source = glyph.bitmap.buffer + row * glyph.bitmap.pitch;
-        for (int below = 0; below <= drop; ++below) {
-            std::uint8_t* target = &coverage.values[(row + below) * width];
-            for (int x = 0; x < width; ++x)
-                target[x] = std::max(target[x], source[x]);
+    Coverage coverage;
+    FT_Vector origin{shift, 0};
+    if ((radius == 0 || grow(glyph, radius)) && FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &origin, true) == 0) {
+        const auto& placed = *reinterpret_cast<FT_BitmapGlyph>(glyph);
+        const FT_Bitmap& bitmap = placed.bitmap;
+        coverage = {static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), placed.left, placed.top};
+        for (int y = 0; y < coverage.height; ++y)
+            std::copy_n(bitmap.buffer + y * bitmap.pitch, coverage.width, std::back_inserter(coverage.values));
+    }
+    FT_Done_Glyph(glyph);
+    return coverage;
+}
+
+/// Adds what the source covers, moved down by so many rows.
+void merge(Coverage& target, const Coverage& source, int rowsDown = 0)
+{
+    const int left = source.left - target.left;
+    const int top = target.top - source.top + rowsDown;
+    for (int y = std::max(0, -top); y < std::min(source.height, target.height - top); ++y) {
+        for (int x = std::max(0, -left); x < std::min(source.width, target.width - left); ++x) {
+            std::uint8_t& value = target.values[(top + y) * target.width + left + x];
+            value = std::max(value, source.values[y * source.width + x]);
         }
     }
-    return coverage;
+}
+
+Coverage smearedDown(const Coverage& source, int rows)
+{
+    Coverage smeared = source;
+    smeared.height += rows;
+    smeared.values.resize(smeared.width * smeared.height);
+    for (int down = 1; down <= rows; ++down)
+        merge(smeared, source, down);
+    return smeared;
 }
 
 } // namespace
@@ -83,21 +106,17 @@ float Typeface::kerning(unsigned left, unsigned right) const
 
 Coverage Typeface::rasterise(const GlyphShape& shape) const
 {
-    FT_Glyph glyph = nullptr;
     if (FT_Set_Char_Size(m_face, 0, shape.size, 0, 0) != 0 ||
-        FT_Load_Glyph(m_face, shape.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
-        FT_Get_Glyph(m_face->glyph, &glyph) != 0)
+        FT_Load_Glyph(m_face, shape.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
         return {};
-
-    Coverage coverage;
-    FT_Vector origin{shape.shift, 0};
-    if ((shape.outline == 0 || grow(m_library, glyph, shape.outline)) &&
-        FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &origin, true) == 0) {
-        const auto drop = static_cast<int>(std::lround(kOutlineDrop * static_cast<float>(shape.outline) / 64));
-        coverage = coverageOf(*reinterpret_cast<FT_BitmapGlyph>(glyph), drop);
-    }
-    FT_Done_Glyph(glyph);
-    return coverage;
+    Coverage coverage = render(m_face, shape.outline, shape.shift);
+    if (shape.outline == 0)
+        return coverage;
+    // A wide border turns inside out in a small hole, such as the eye of an e, and leaves it open. Narrower ones fill
+    // it.
+    for (const int divisor : {2, 4})
+        merge(coverage, render(m_face, shape.outline / divisor, shape.shift));
+    return smearedDown(coverage, static_cast<int>(std::lround(kOutlineDrop * static_cast<float>(shape.outline) / 64)));
 }
 
 } // namespace engine
