@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -16,6 +17,17 @@ constexpr int kEveryVoice = -1;
 void fillWithMusic(void* music, Uint8* bytes, int count)
 {
     static_cast<MusicStream*>(music)->fill({reinterpret_cast<std::int16_t*>(bytes), count / sizeof(std::int16_t)});
+}
+
+/// ALSA, where SDL uses it, prints a page of its own about a missing sound card.
+void hushAlsa()
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    struct Quiet {
+        static void ignore(const char*, int, const char*, int, const char*, ...) {}
+    };
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(Handler)>(setHandler)(Quiet::ignore);
 }
 
 } // namespace
@@ -52,6 +64,7 @@ private:
 
 std::unique_ptr<SoundDevice> SoundDevice::open()
 {
+    hushAlsa();
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!started || Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSampleChannels, kBufferFrames, nullptr, 0) != 0) {
         logInfo(std::string("No sound device, so the game is silent (") + SDL_GetError() + ").");

@@ -34,7 +34,7 @@ protected:
     {
         const std::string path = m_folder.path() / name;
         const std::string tone = "'aevalsrc=0.5*sin(2*PI*440*t):s=44100:d=0.5'";
-        EXPECT_EQ(std::system(("ffmpeg -nostdin -v error -f lavfi -i " + tone + " -b:a 128k '" + path + "'").c_str()),
+        EXPECT_EQ(std::system(("ffmpeg -nostdin -v error -f lavfi -i " + tone + " -b:a 64k '" + path + "'").c_str()),
                   0);
         return path;
     }
