@@ -1,5 +1,7 @@
 #include "tests/support/GameSession.h"
 
+#include "engine/render/Surface.h"
+
 using namespace engine;
 
 namespace {
@@ -28,7 +30,8 @@ GameSession::GameSession(SessionOptions options) : m_options(std::move(options))
     tzset();
     if (m_options.saveFolder.empty())
         m_options.saveFolder = m_scratch.path() / "save";
-    m_options.graphics = false; // PENDING: Surface
+    if (m_options.graphics)
+        m_surface = Surface::offscreen(m_options.window);
     open(kSessionEpoch);
 }
 
@@ -203,5 +206,9 @@ void GameSession::type(std::string_view text)
 
 void GameSession::saveShot(const std::filesystem::path& file)
 {
-    fail(file.string(), "cannot be drawn yet"); // PENDING: Surface
+    if (!m_surface)
+        throw std::runtime_error("this session has no graphics");
+    m_runtime->draw();
+    if (!m_surface->savePng(file))
+        fail(file.string(), "cannot be written");
 }

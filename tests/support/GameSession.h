@@ -8,6 +8,10 @@
 
 #include <atomic>
 
+namespace engine {
+class Surface;
+}
+
 /// Wednesday 4 March 2026, noon. Sessions run in UTC.
 inline constexpr std::int64_t kSessionEpoch = 1'772'625'600;
 /// As a server port: every request fails at once.
@@ -94,5 +98,6 @@ private:
     std::vector<std::string> m_sounds;
     std::atomic<std::int64_t> m_serverTime = kSessionEpoch;
     std::unique_ptr<server::LocalServer> m_standIn;
+    std::unique_ptr<engine::Surface> m_surface;
     std::optional<engine::Runtime> m_runtime;
 };

@@ -1,0 +1,119 @@
+#include "engine/render/Surface.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr Size kSmallestWindow{480, 270};
+
+/// Without a display SDL falls back on a driver that shows nothing, which is no use unless it was asked for.
+bool startDisplay()
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+void requestContext(const ContextAttributes& attributes)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencilBits);
+}
+
+} // namespace
+
+std::unique_ptr<Surface> Surface::window(const std::string& title, Size size, const ContextAttributes& attributes)
+{
+    auto surface = std::make_unique<Surface>();
+    if (!startDisplay())
+        throw std::runtime_error("There is no display to open a window on.");
+    surface->open(title, size, attributes, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_SetWindowMinimumSize(surface->m_window, static_cast<int>(kSmallestWindow.width),
+                             static_cast<int>(kSmallestWindow.height));
+    SDL_GL_SetSwapInterval(1);
+    return surface;
+}
+
+std::unique_ptr<Surface> Surface::offscreen(Size size)
+{
+    auto surface = std::make_unique<Surface>();
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody reads its events, so an interrupt must not be turned into one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("Cannot draw off screen: ") + SDL_GetError());
+    surface->open({}, size, {}, SDL_WINDOW_HIDDEN);
+    return surface;
+}
+
+void Surface::open(const std::string& title, Size size, const ContextAttributes& attributes, unsigned flags)
+{
+    requestContext(attributes);
+    m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                static_cast<int>(size.width), static_cast<int>(size.height), SDL_WINDOW_OPENGL | flags);
+    m_context = m_window ? SDL_GL_CreateContext(m_window) : nullptr;
+    if (!m_context)
+        throw std::runtime_error(std::string("The display does not offer OpenGL ES 2: ") + SDL_GetError());
+}
+
+Surface::~Surface()
+{
+    if (m_context)
+        SDL_GL_DeleteContext(m_context);
+    if (m_window)
+        SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Size Surface::pixelSize() const
+{
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(m_window, &width, &height);
+    return {width, height};
+}
+
+float Surface::pixelsPerPoint() const
+{
+    int points = 0;
+    SDL_GetWindowSize(m_window, &points, nullptr);
+    return pixelSize().width / static_cast<float>(std::max(points, 1));
+}
+
+void Surface::present()
+{
+    SDL_GL_SwapWindow(m_window);
+}
+
+bool Surface::savePng(const std::filesystem::path& file) const
+{
+    const int width = static_cast<int>(pixelSize().width);
+    const int height = static_cast<int>(pixelSize().height);
+    const int pitch = 4 * width;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(pitch) * height);
+    for (int row = 0; row < height; ++row)
+        glReadPixels(0, height - 1 - row, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixels[row * pitch]);
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4)
+        pixels[alpha] = 255;
+
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    return picture && IMG_SavePNG(picture.get(), file.c_str()) == 0;
+}
+
+} // namespace engine
