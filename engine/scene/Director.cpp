@@ -60,6 +60,14 @@ void Director::popScene()
     m_stack.pop_back();
 }
 
+void Director::dropSuspendedScenes()
+{
+    while (m_stack.size() > 1) {
+        keepUntilFrameEnd(*m_stack.front());
+        m_stack.erase(m_stack.begin());
+    }
+}
+
 bool Director::isChangingScene() const
 {
     return m_fade || m_running.get() != (m_stack.empty() ? nullptr : m_stack.back().get());

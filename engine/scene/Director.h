@@ -31,6 +31,8 @@ public:
     void popScene();
     /// At once, for shutting down; never from inside a frame.
     void removeAllScenes();
+    /// Forgets the scenes that wait under the top one.
+    void dropSuspendedScenes();
     /// Null before the first frame.
     Scene* runningScene() const { return m_running; }
     bool isChangingScene() const;

@@ -1,0 +1,270 @@
+#include "GamePlay/GamePlayScene.h"
+
+#include "Bridge/ChannelSdk.h"
+#include "Bridge/Pay_SDK.h"
+#include "GameData/GameData.h"
+#include "GameData/PlayerData.h"
+#include "GameData/PropManage.h"
+#include "GamePlay/GamePlayMenuLayer.h"
+#include "Scene/Common/Screen.h"
+#include "User/CharAttr.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr std::string_view kStillPicture = "visitPng";
+constexpr std::string_view kExitDialog = "ExitFloorLayer";
+constexpr float kReviveRushDistance = 10;
+constexpr int kCoverZ = 1000;
+
+Action deathShake()
+{
+    return jumpBy(0.2f, {}, -10, 10);
+}
+
+ColorLayer* addClearCover(Node& scene)
+{
+    return scene.addChild(ColorLayer::create(kWhite.withAlpha(0)), kCoverZ);
+}
+
+/// Reads the picture back and deletes its file. Null if it could not be written.
+Sprite* takeStillPicture(const std::string& path, bool isWanted)
+{
+    if (path.empty())
+        return nullptr;
+    Texture* texture = isWanted ? textures().load(path) : nullptr;
+    Sprite* picture = texture ? Sprite::create(texture) : nullptr;
+    textures().remove(path);
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    if (picture) {
+        picture->setName(kStillPicture);
+        picture->setAnchor(kAnchorBottomLeft);
+        picture->setSize(visibleSize());
+    }
+    return picture;
+}
+
+} // namespace
+
+void GamePlayScene::displayRelive()
+{
+    if (m_bWin)
+        return;
+    m_pPlayer->m_nBlood = 0;
+    m_bPauseRun = true;
+    updateWnd();
+    if (m_bHasReliveProp)
+        return offerRelive();
+
+    m_pPlayer->m_bWaitRelive = false;
+    const int request = ++m_nStillPictureRequest;
+    runAction(sequence(deathShake(), call([this, request] {
+                           if (request == m_nStillPictureRequest)
+                               deadSceneEffect();
+                       })));
+    overlay()->InitReliveWnd();
+}
+
+void GamePlayScene::offerRelive()
+{
+    runAction(deathShake());
+    closePropOffer();
+    m_pPlayer->m_bWaitRelive = true;
+    offerProp(PropId::Relive, "deadWalking.png");
+    offerProp(PropId::SuperRelive, "otherPng/pic_item_d2.png");
+    m_pPropOfferMenu->setVisible(true);
+    m_pPropOfferMenu->setZOrder(zOrder() + 1);
+    if (m_vecPropTimers.empty()) {
+        m_bHasReliveProp = false;
+        displayRelive();
+    }
+}
+
+void GamePlayScene::deadSceneEffect()
+{
+    removeChildByName(kStillPicture);
+    // The death board stays live above the picture, and must not shake along inside it.
+    overlay()->setVisible(false);
+    requestStillPicture([this](Sprite* picture) { addChild(picture, 1000)->runAction(deathShake()); });
+    overlay()->setVisible(true);
+}
+
+void GamePlayScene::requestStillPicture(std::function<void(Sprite*)> show)
+{
+    const int request = ++m_nStillPictureRequest;
+    RenderTexture::capture(*parent())->saveAsPng(
+        "visitScenePng.png", [self = RefPtr(this), request, show](const std::string& path) {
+            if (Sprite* picture = takeStillPicture(path, self->isOnStage() && request == self->m_nStillPictureRequest))
+                show(picture);
+        });
+}
+
+void GamePlayScene::roleReLive()
+{
+    director().resume();
+    ++m_nStillPictureRequest;
+    removeChildByName(kStillPicture);
+    overlay()->closeDeathBoard();
+
+    m_bPauseRun = false;
+    m_bObjBlocked = false;
+    m_fPlayerMoveX = 5;
+    m_pPlayer->m_nJumpCount = 0;
+    m_pPlayer->m_nBlood = m_pPlayer->m_nMaxBlood;
+    updateWnd();
+    startRush(kReviveRushDistance);
+}
+
+void GamePlayScene::saveRunner() const
+{
+    PlayerData& record = *PlayerData::getInstance();
+    record.m_nDistance = static_cast<int>(m_pPlayer->m_fRunDistance);
+    record.m_fScore = m_pPlayer->m_fRunScore;
+    record.m_nHp = m_pPlayer->m_nBlood;
+}
+
+void GamePlayScene::winPlayerDrop(float y)
+{
+    if (!std::exchange(m_bIsRush, false))
+        return;
+    m_fRushDistance = 0;
+    endRush();
+    m_pPlayer->runAction(moveTo(0.4f, {m_pPlayer->x() + 20, y}));
+}
+
+void GamePlayScene::winStep()
+{
+    const int step = m_nWinStep++;
+    if (step == 0) {
+        removeAttackAnchor();
+        m_pPlayer->runAction(sequence(rotateTo(0.1f, 0), moveBy(2.5f, {1920, 0})));
+    } else if (step == 1) {
+        m_bGameOver = true;
+        if (m_bNoSuccessWnd)
+            return;
+        m_pPlayer->stopAllActions();
+        overlay()->InitSuccessWnd();
+    }
+}
+
+void GamePlayScene::removeAttackAnchor()
+{
+    if (m_pAttAnchor)
+        std::exchange(m_pAttAnchor, nullptr)->removeFromParent();
+}
+
+void GamePlayScene::enterCoinScene()
+{
+    if (isBonusScene())
+        return;
+    m_bPauseRun = true;
+    saveRunner();
+    PlayerData& record = *PlayerData::getInstance();
+    record.m_nPlayMode = PlayMode::Bonus;
+    record.m_fSpeed = record.m_fSaveSpeed = m_fSpeed;
+    record.m_fSaveMapMoveSpeed = static_cast<float>(std::exchange(m_nMapMoveSpeed, 10));
+    updateWnd();
+    m_pPlayer->ShowBlastEffect(true);
+
+    ColorLayer* cover = addClearCover(*parent());
+    cover->setTag(RunTag::BonusCover);
+    cover->runAction(sequence(fadeIn(0.35f), call(this, &GamePlayScene::PrepareReplaceSceneCallback)));
+}
+
+void GamePlayScene::PrepareReplaceSceneCallback(Node* /*cover*/)
+{
+    director().pushScene(GameScenePickupCoin());
+    // Only once this frame is over, or the run would take one more step as if it were the bonus scene.
+    director().post([self = RefPtr(this)] { self->m_bPauseRun = false; });
+}
+
+void GamePlayScene::outCoinScene()
+{
+    m_bNoSuccessWnd = true;
+    m_bPauseRun = true;
+    saveRunner();
+    PlayerData::getInstance()->m_nPlayMode = PlayMode::Normal;
+    director().resume();
+    addClearCover(*parent())->runAction(
+        sequence(fadeIn(0.8f), delay(0.5f), call(this, &GamePlayScene::PreparePopSceneCallback)));
+}
+
+void GamePlayScene::PreparePopSceneCallback(Node* /*cover*/)
+{
+    director().popScene();
+    m_bFromCoinSceneEffect = true;
+}
+
+void GamePlayScene::PreparePopSceneCallback0()
+{
+    auto* cover = parent()->childByTag<ColorLayer>(RunTag::BonusCover);
+    if (!cover)
+        return;
+    cover->runAction(sequence(fadeOut(1.5f), call(this, &GamePlayScene::PreparePopSceneCallback1)));
+    PlayerData& record = *PlayerData::getInstance();
+    m_nMapMoveSpeed = static_cast<int>(std::exchange(record.m_fSaveMapMoveSpeed, 0));
+    m_fSpeed = std::exchange(record.m_fSaveSpeed, 0);
+}
+
+void GamePlayScene::PreparePopSceneCallback1(Node* cover)
+{
+    cover->removeFromParent();
+}
+
+void GamePlayScene::abandonBonusScene()
+{
+    director().dropSuspendedScenes();
+    if (!isBonusScene())
+        return;
+    PlayerData& record = *PlayerData::getInstance();
+    record.m_nPlayMode = PlayMode::Normal;
+    record.m_fSpeed = record.m_fSaveSpeed = record.m_fSaveMapMoveSpeed = 0;
+    record.clearData();
+    m_bFromCoinSceneEffect = false;
+}
+
+void GamePlayScene::pauseAllAction()
+{
+    pause();
+    // Missiles and flying pick-ups would otherwise go on behind the picture, and be somewhere else afterwards.
+    for (Node* node : children())
+        node->pause();
+    overlay()->removeChildByName(kStillPicture);
+    requestStillPicture([this](Sprite* picture) { overlay()->addChild(picture, 500); });
+}
+
+void GamePlayScene::resumeAllAction()
+{
+    resume();
+    for (Node* node : children())
+        node->resume();
+    ++m_nStillPictureRequest;
+    overlay()->removeChildByName(kStillPicture);
+}
+
+void GamePlayScene::onKeyReleased(Key key)
+{
+    if (key != Key::Back || m_bIsNewbieRun || !overlay())
+        return;
+    Layout& dialog = addLayout(*this, "res/csb/ExitFloorLayer.csb", kTopmostZ);
+    dialog.setName(kExitDialog);
+    dialog.setScale(0.8f);
+    dialog.setAnchor(kAnchorCenter);
+    dialog.setPosition(visibleSize().center());
+    onClick(dialog, "exitFloor/btnExitSmall", this, &GamePlayScene::onExitGameCallback);
+    onClick(dialog, "exitFloor/btnReturn", this, &GamePlayScene::onCloseExitWnd);
+}
+
+void GamePlayScene::onExitGameCallback(Node* /*sender*/)
+{
+    CharAttr::getInstance()->SubmitAgvTm(
+        static_cast<int>(wallClock().seconds() - GameData::getInstance()->GetFirstLoginTm()));
+    ChannelSdk::getInstance()->FinishGame();
+}
+
+void GamePlayScene::onCloseExitWnd(Node* /*sender*/)
+{
+    removeChildByName(kExitDialog);
+}

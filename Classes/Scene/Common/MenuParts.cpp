@@ -1,0 +1,94 @@
+#include "Scene/Common/MenuParts.h"
+
+#include "Config/PetConfig.h"
+#include "Config/RateTables.h"
+#include "GameData/StoreKeys.h"
+#include "utils/DropoutSet.h"
+#include "utils/NumSprite.h"
+
+Sprite& addMenuBackdrop(Node& screen)
+{
+    return addSprite(screen, "TitleSceneBg.png", visibleSize().center());
+}
+
+void addPetals(Node& screen)
+{
+    screen.addChild(DropoutSet::create(numberedNames("petal/Petal%02d.png", 0, 5)), 2001);
+}
+
+void addClouds(Node& parent, int zOrder)
+{
+    addLoopingEffect(parent, "res/csb/moveCloud.csb", {}, zOrder);
+}
+
+Layout& addRoleFigure(Node& parent, int roleIndex, Vec2 position, int zOrder)
+{
+    Layout& figure = addLoopingEffect(parent, roleFigureFile(roleIndex), position, zOrder);
+    figure.setScale(roleIndex == 5 ? 0.9f : roleIndex == 4 ? 0.7f : 0.6f);
+    return figure;
+}
+
+void showNumber(Node& holder, int value, int style)
+{
+    holder.removeAllChildren();
+    holder.addChild(NumSprite::create(value, style));
+}
+
+SelectionBonus SelectionBonus::current()
+{
+    SelectionBonus bonus;
+    const auto add = [&bonus](const auto& rates) {
+        bonus.score += rates.fScoreRate * 100;
+        bonus.coins += rates.fCoinRate * 100;
+    };
+    const int role = store().getInt(StoreKey::RoleIndex);
+    const int ride = store().getInt(StoreKey::RideIndex, -1);
+    const int companion = store().getInt(StoreKey::SelectedCompanion);
+    add(PetConfData::getInstance()->GetPetConfRate(getPetConfId()));
+    add(RideConfData::getInstance()->GetRideConfData(std::min(ride, 100) + 1));
+    add(RoleConfData::getInstance()->GetRoleConfRate(std::min(role, 100) + 1));
+    add(SmallRoleData::getInstance()->GetSmallRoleData(companion > 0 && companion - 1 == role));
+    return bonus;
+}
+
+void SelectionBonus::show(Label& scoreLabel, Label& coinLabel) const
+{
+    scoreLabel.setText(formatText("+%d%%", static_cast<int>(score)));
+    coinLabel.setText(formatText("+%d%%", static_cast<int>(coins)));
+}
+
+Label* addBonusLabel(Node& parent, Vec2 position)
+{
+    Label* label = parent.addChild(Label::createWithBitmapFont("", "gkTMX/tipsFont.fnt"), 1);
+    label->setAlignment(Align::Center);
+    label->setLineWidth(71);
+    label->setColor({0, 255, 0});
+    label->setPosition(position);
+    return label;
+}
+
+bool StartButtonEffect::init()
+{
+    const auto addResting = [this](std::string_view file, Vec2 position) {
+        Layout& effect = addLayout(*this, file);
+        effect.setPosition(position);
+        return &effect;
+    };
+    m_pStartUpNode = addResting("res/csb/kaishiyouxitexiao_shangb.csb", {180, 58});
+    m_pStartDownNode = &addOneShotEffect(*this, "res/csb/kaishiyouxitexiao_xibu.csb", {180, 50});
+    m_pStartDownNode->timeline().setOnLastFrame([this] { FinishStartDownCallback(); });
+    m_pStartLightNode = addResting("res/csb/kaishikanniu_huanguang.csb", {190, 60});
+    schedule(&StartButtonEffect::StartBtnEffect, 4.5f);
+    return true;
+}
+
+void StartButtonEffect::StartBtnEffect(float /*dt*/)
+{
+    m_pStartDownNode->timeline().playOnce();
+}
+
+void StartButtonEffect::FinishStartDownCallback()
+{
+    m_pStartUpNode->timeline().playOnce();
+    m_pStartLightNode->timeline().playOnce();
+}

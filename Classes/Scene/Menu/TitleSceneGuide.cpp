@@ -1,0 +1,93 @@
+#include "Scene/Menu/TitleScene.h"
+
+#include "Bridge/Pay_SDK.h"
+#include "GameData/GameData.h"
+#include "GameData/PlayerData.h"
+#include "GameData/StoreKeys.h"
+#include "Loading/GameLoading.h"
+#include "Scene/Common/MenuParts.h"
+
+namespace {
+
+constexpr int kGuideAwardDiamonds = 36;
+constexpr int kGuideAwardGold = 5000;
+constexpr float kSignInDelay = 1.5f;
+
+} // namespace
+
+void TitleScene::newHandGuide()
+{
+    scheduleOnce(&TitleScene::finishShowTitleNameCallback, 0.8f);
+    scheduleOnce(&TitleScene::showGuanfangEffect, 0.6f);
+    scheduleOnce(&TitleScene::showTitleNameEndCallback, 0.6f);
+    m_pGuideButton = &onClick(*m_pRoot, "btn_guide", this, &TitleScene::btnNewHandGuideCallback);
+    m_pGuideButton->setPosition({m_pGuideButton->x() + 900, 640});
+
+    if (PlayerData::getInstance()->m_bIsGuide)
+        showGuideAward();
+    else if (!store().getBool(StoreKey::IsNewbie))
+        showSpotlight();
+    else
+        scheduleOnce(&TitleScene::popSignWndCallback, kSignInDelay);
+}
+
+void TitleScene::showGuideAward()
+{
+    Layout& award = addLoopingEffect(*this, "res/csb/GuideAward.csb", {}, 100002);
+    award.timeline().setOnLastFrame([this, &award] {
+        PlayerData::getInstance()->m_bIsGuide = false;
+        award.removeFromParent();
+        GameData& progress = *GameData::getInstance();
+        progress.addDiamond(kGuideAwardDiamonds);
+        progress.addGold(kGuideAwardGold);
+        progress.UpdateMoney();
+        scheduleOnce(&TitleScene::popSignWndCallback, kSignInDelay);
+    });
+}
+
+void TitleScene::showSpotlight()
+{
+    m_pGuideButton->setPosition(kGuideButtonPlace);
+    Sprite& hole = addSprite(*this, "attMenuLock.png", kGuideButtonPlace);
+    hole.setScale(0.7f);
+    ClippingNode* darkness = addChild(ClippingNode::create(&hole), kTopmostZ);
+    darkness->setInverted(true);
+    darkness->setAlphaThreshold(0);
+    addDimmer(*darkness, 150);
+
+    Sprite& arrow = addSprite(*this, "newbie/arrowPng.png", kGuideButtonPlace - Vec2{175, 30}, kTopmostZ + 1);
+    arrow.setAnchor({1, 1});
+    arrow.setRotation(-120);
+    addSprite(*this, "newbie/clickGuide.png", kGuideButtonPlace - Vec2{190, 50}, kTopmostZ + 1).setAnchor({1, 1});
+
+    m_pGuideListener = addChild(Layer::create(), 1000)->listenForTouches({.began = [this](const Touch& touch) {
+        const Size button = m_pGuideButton->boundingBox().size();
+        const bool isInHole = Rect{kGuideButtonPlace - button.center(), button}.contains(touch.location);
+        m_pGuideListener->touch.swallows = !isInHole;
+        if (isInHole && isVisible())
+            m_pGuideListener->remove();
+        return isVisible();
+    }});
+}
+
+void TitleScene::btnNewHandGuideCallback(Node* /*sender*/)
+{
+    PlayerData& record = *PlayerData::getInstance();
+    record.setInfinite(false, AllSceneSec::None);
+    record.m_bIsGuide = true;
+    // The guide's prompts are timed for the slowest speed, whatever was played last.
+    record.SetCurSpeed(7);
+    Pay_SDK::getInstance()->addStatistics(StatEvent::GuideStarted);
+    director().replaceScene(GameLoading::scene());
+}
+
+void TitleScene::popSignWndCallback(float /*dt*/)
+{
+    GameData& progress = *GameData::getInstance();
+    const int today = wallClock().localTime().tm_mday;
+    if (today == progress.getLastShowSignWndDay())
+        return;
+    progress.setLastShowSignWndDay(today);
+    playClickSound();
+    // PENDING: addModal(*runningScene(), AwardLayer::create());
+}

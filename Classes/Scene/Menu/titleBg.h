@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Prelude.h"
+
+/// The top bar: lives, gold, diamonds and the way back to the title. Hidden or not, it also regenerates lives.
+class titleBg : public Layer {
+public:
+    static titleBg* create() { return make<titleBg>(); }
+    bool init() override;
+    void onEnter() override;
+    void update(float dt) override;
+
+    void updateGameGold();
+    /// Stops the regeneration.
+    void removeUpdate() { unscheduleUpdate(); }
+
+private:
+    void initUI();
+    void addShines();
+    void resetPos(Node* shine);
+    void resetPos_(Node* shine);
+    void showLeftTimeToAddLife();
+    void btnBackCallback(Node* sender);
+    void addLifeCallback(Node* sender);
+    void addCoinCallback(Node* sender);
+    void addDiamondCallback(Node* sender);
+
+    Node* m_pRoot = nullptr;
+    Label* m_pCountDown = nullptr;
+    float m_fTickTime = 0;
+};

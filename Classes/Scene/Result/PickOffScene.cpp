@@ -1,0 +1,220 @@
+#include "Scene/Result/PickOffScene.h"
+
+#include "GameData/Formula.h"
+#include "GameData/PlayerData.h"
+#include "GameData/StoreKeys.h"
+#include "GameData/VersusRooms.h"
+#include "GamePlay/GamePlayMenuLayer.h"
+#include "GamePlay/GamePlayScene.h"
+#include "Scene/Common/MenuParts.h"
+#include "User/CharAttr.h"
+
+namespace {
+
+constexpr int kScoreStyle = 2;
+constexpr int kPlainStyle = 3;
+
+const std::string& userKey()
+{
+    return CharAttr::getInstance()->GetUserData()->szUserKey;
+}
+
+} // namespace
+
+bool PickOffScene::Counter::advance()
+{
+    if (shown < target) {
+        shown += std::min(std::exchange(step, step + stepGrowth), target - shown);
+        showNumber(*holder, shown, style);
+    }
+    return shown >= target;
+}
+
+bool PickOffScene::init()
+{
+    useMenuResolution();
+    setName("PickOffScene");
+    initUI();
+    return true;
+}
+
+void PickOffScene::initUI()
+{
+    const PlayerData& record = *PlayerData::getInstance();
+    m_nDistance = record.m_nDistance;
+    m_nScore = static_cast<int>(record.m_fScore);
+    m_nAwardGold = goldAward();
+    m_nStars = Formula::getInstance()->getAwardStar(record.m_nMaxHp, record.m_nHp);
+
+    m_pRoot = &addLayout(*this, "res/csb/WinFloorLayer.csb", 10);
+    onClick(*m_pRoot, "btnGet", this, &PickOffScene::closeUI);
+    Node& floor = m_pRoot->child("WinFloor");
+    floor.child("inf_title").setVisible(record.m_bIsInfinite);
+    floor.child("winTitle").setVisible(!record.m_bIsInfinite);
+    for (int number = 1; Node * &star : m_pStar) {
+        star = &m_pRoot->child(formatText("Sprite_s%d", number++));
+        star->setVisible(false);
+    }
+    showRole();
+    recordBestScore();
+
+    m_counters = {Counter{&floor.child("text_award"), kPlainStyle, m_nAwardGold, 5, 1},
+                  Counter{&floor.child("text_distance"), kPlainStyle, m_nDistance, 5, 1},
+                  Counter{&floor.child("text_curscore"), kScoreStyle, m_nScore, 100, 10}};
+    for (const Counter& counter : m_counters)
+        showNumber(*counter.holder, 0, counter.style);
+    scheduleUpdate();
+
+    SelectionBonus::current().show(*addBonusLabel(m_pRoot->child("infoBox/score_text"), {}),
+                                   *addBonusLabel(m_pRoot->child("infoBox/coin_text"), {10, 0}));
+    addClouds(*this, 1000);
+}
+
+void PickOffScene::showRole()
+{
+    const int role = store().getInt(StoreKey::RoleIndex);
+    Node& holder = m_pRoot->child("node_role");
+    // The figures have their origins in different places.
+    const Vec2 place = role == 3 ? Vec2{-20, -100} : role == 4 ? Vec2{-80, 0} : role == 5 ? Vec2{-60, -60} : Vec2{};
+    addRoleFigure(holder, role, place, 1);
+    addLoopingEffect(holder, "res/csb/huanbandongz.csb", {0, 100}).setScale(0.85f);
+}
+
+int PickOffScene::goldAward()
+{
+    const PlayerData& record = *PlayerData::getInstance();
+    GameData& progress = *GameData::getInstance();
+    Formula& formula = *Formula::getInstance();
+    const int score = static_cast<int>(record.m_fScore);
+    const int kills = record.GetCurKillEmenyCount();
+    const int coins = record.GetCurTouchCoinCount();
+    float award = record.m_bIsInfinite ? formula.getScoreByInfinite(score, record.m_nDistance, kills, coins)
+                                       : formula.getScoreByLv(progress.GetAwardCoinCache(), progress.GetSelSpeedCache(),
+                                                              score, record.m_nDistance, kills, coins);
+    if (const GamePlayScene* run = GamePlayScene::current())
+        award = formula.getCoin(award, run->rideRates().fScoreRate, run->petRates().fScoreRate,
+                                run->roleRates().fScoreRate, 0, progress.getVipBuff(), run->companionRates().fCoinRate);
+    return static_cast<int>(std::min(award, 1e9f));
+}
+
+void PickOffScene::recordBestScore()
+{
+    GameData& progress = *GameData::getInstance();
+    const bool isEndless = PlayerData::getInstance()->m_bIsInfinite;
+    const int level = progress.GetLvIdCache();
+    const int bestBefore = isEndless ? progress.getInfiniteMaxScore() : progress.getHisLvScore(level);
+    if (isEndless) {
+        progress.setInfiniteMaxScore(m_nScore);
+    } else {
+        progress.setLvStar(level, m_nStars);
+        progress.setHisLvScore(level, m_nScore);
+    }
+
+    Node& best = m_pRoot->child("WinFloor/text_historymaxscore");
+    showNumber(best, isEndless ? progress.getInfiniteMaxScore() : bestBefore, kPlainStyle);
+    best.setScale(0.8f);
+    Node& mark = m_pRoot->child("WinFloor/best");
+    mark.setVisible(bestBefore < m_nScore);
+    mark.setScale(3);
+    mark.runAction(sequence(scaleTo(0.3f, 1), scaleTo(0.1f, 1.2f), scaleTo(0.05f, 1)));
+}
+
+void PickOffScene::onEnter()
+{
+    Layer::onEnter();
+    scheduleOnce("fanfare", 0.3f, [](float) { GameData::getInstance()->playSound("e_successful.mp3"); });
+}
+
+void PickOffScene::update(float /*dt*/)
+{
+    bool allArrived = true;
+    for (Counter& counter : m_counters)
+        allArrived &= counter.advance();
+    if (allArrived && !std::exchange(m_bCountOver, true) && !PlayerData::getInstance()->m_bIsInfinite)
+        scheduleOnce(&PickOffScene::ShowStarCallback, 0.3f);
+}
+
+void PickOffScene::ShowStarCallback(float /*dt*/)
+{
+    for (int index = 0; index < m_nStars; ++index) {
+        Node& star = *m_pStar[index];
+        star.setScale(20);
+        star.setOpacity(0);
+        star.setVisible(true);
+        star.runAction(sequence(delay(0.3f * index), together(scaleTo(0.15f, 0.7f), fadeIn(0.15f)),
+                                call([] { GameData::getInstance()->playSound("m_get_star.mp3"); })));
+    }
+}
+
+void PickOffScene::closeUI(Node* /*sender*/)
+{
+    if (!std::exchange(m_bSettled, true)) {
+        settle();
+        // A match waits for its verdict. Should none come, the next press leaves.
+        const int mode = GameData::getInstance()->GetCurSelMode();
+        if (mode == GameMode::Ladder || GameMode::isVersus(mode))
+            return;
+    }
+    playClickSound();
+    leaveRun();
+}
+
+void PickOffScene::settle()
+{
+    const int mode = GameData::getInstance()->GetCurSelMode();
+    if (mode == GameMode::GoldTrack)
+        OverHjMode();
+    else if (mode == GameMode::DiamondTrack)
+        OverZsMode();
+    else if (mode == GameMode::Ladder)
+        OverTianTi();
+    else if (GameMode::isVersus(mode))
+        OverDuizhan(roomOf(mode));
+    GameData::getInstance()->addGold(m_nAwardGold);
+}
+
+void PickOffScene::OverHjMode()
+{
+    CharAttr::getInstance()->SubmitMaxDistanceToRank(userKey(), m_nScore);
+}
+
+void PickOffScene::OverZsMode()
+{
+    CharAttr::getInstance()->SubmitMaxScoreToRank(userKey(), m_nScore);
+}
+
+void PickOffScene::OverTianTi()
+{
+    CharAttr& account = *CharAttr::getInstance();
+    CharAttr::addNetWaitLayer();
+    account.SubmitTtData(userKey(), m_nScore, account.m_EnemyTTUserData.nTTMaxScore > m_nScore);
+}
+
+void PickOffScene::OverDuizhan(int room)
+{
+    CharAttr& account = *CharAttr::getInstance();
+    CharAttr::addNetWaitLayer();
+    const bool lost = account.m_EnemyDuizhanUserData.nMaxScore > m_nScore;
+    if (!lost)
+        kVersusRooms[room].awardNow().grant();
+    account.SubmitDuizhanData(userKey(), m_nScore, lost);
+}
+
+void PickOffScene::SubmitTtDataCallback()
+{
+    showMatchResult(CharAttr::getInstance()->m_EnemyTTUserData.nTTMaxScore);
+}
+
+void PickOffScene::SubmitDuizhanDataCallback()
+{
+    showMatchResult(CharAttr::getInstance()->m_EnemyDuizhanUserData.nMaxScore);
+}
+
+void PickOffScene::showMatchResult([[maybe_unused]] int opponentScore)
+{
+    // A late verdict of an earlier match is not this floor's.
+    if (!m_bSettled)
+        return;
+    // PENDING: ResultTipLayer: create it; MySuccessful if m_nScore >= opponentScore, else MyFail;
+    // ShowMyScore(m_nScore); ShowEmenyScore(opponentScore); add it to the running scene at kTopmostZ.
+}

@@ -1,0 +1,71 @@
+"""Settings, help and about; and the run's pause window, death board and score tip."""
+from draw import CORAL, GOLD, INK, LIME, SKY, VIOLET, box, centred_box, clip, flat, line, title
+from kit import ui
+from kit.logo import logo
+from menus.parts import shield
+from pipeline.layout import LEFT, button, node, sprite
+
+SWITCH = (208, 62)
+# The game slides the knobs between 655 and 755.
+SWITCH_X = 703
+
+
+def switch_track():
+    shape = centred_box(SWITCH[0] - 6, SWITCH[1] - 6, 28)
+    halves = flat(box(-110, -40, 110, 80), CORAL[2]) + flat(box(0, -40, 110, 80), LIME[2])
+    return clip(shape, halves) + line(shape, INK, 4) + title("Off", -52, 9, 26) + title("On", 52, 9, 26)
+
+
+def switch(number, caption, symbol, y):
+    return [ui.glyph(symbol, 44, at=(436, y)), ui.heading(caption, 32, anchor=LEFT, at=(472, y)),
+            button("menu/switch.png", name=f"bt_{number}", at=(SWITCH_X, y)),
+            ui.card((104, 64), ui.glyph("pause", 26, at=(52, 35)), name=f"sp{number}", at=(655, y - 2))]
+
+
+def settings(out):
+    out.picture("menu/switch.png", SWITCH, switch_track())
+    window = ui.window("Settings", (560, 420), ui.push_button("Profile", hue=SKY, symbol="person", name="bt_ext", at=(160, 86)),
+                       ui.push_button("Help", hue=SKY, symbol="help", name="bt_kf", at=(400, 86)), close=None, name="bg")
+    out.layout("res/csb/setting.csb", window, switch(1, "Music", "music", 440), switch(2, "Sound", "sound", 350),
+               ui.close_button(name="bt_close", at=(900, 548)), size=ui.SCREEN)
+
+
+def information(out):
+    out.dictionary("desxml/des.xml", {"customer_info": "Tap left to strike, right to jump.", "customer_service_phone": "The title's ? replays the lesson.",
+                                      "userid": "Player ID: "})
+    lines = [node(name=f"des{i}", at=(640, y)) for i, y in ((1, 440), (2, 370), (3, 280))]
+    out.layout("res/csb/faq.csb", ui.window("Help", (640, 380), close=None), lines, ui.close_button(name="Button_1", at=(940, 528)), size=ui.SCREEN)
+    out.layout("res/csb/about.csb", ui.window("About", (640, 420), close=None), sprite("menu/logo.png", at=(640, 390), scale=0.8),
+               ui.label("Drawn, composed and coded by its developers.", 24, at=(640, 230)), ui.close_button(name="btn_close", at=(940, 548)), size=ui.SCREEN)
+
+
+def run_window(caption, size, main_button, *children):
+    """Centred on the origin, since the run's screen has no fixed width."""
+    half = size[0] / 2
+    return ui.window(caption, size, main_button, *children, ui.push_button("Restart", hue=SKY, symbol="restart", name="btnRestart", at=(half - 118, 80)),
+                     ui.push_button("Leave", hue=CORAL, symbol="home", name="btnOver", at=(half + 118, 80)), close=None, name="PauseFloor", at=(0, -10))
+
+
+def run_windows(out):
+    carry_on = ui.push_button("Continue", size=(340, 96), symbol="play", name="btnReturn", at=(270, 196))
+    out.layout("res/csb/PauseView.csb", shield(130), run_window("Paused", (540, 330), carry_on))
+
+    revive = ui.push_button("Revive", hue=LIME, size=(340, 96), name="btnReturn", at=(270, 186))
+    heart = ui.icon("heart", 88, at=(270, 334))
+    out.layout("res/csb/PauseView_over.csb", shield(110), run_window("Ouch!", (540, 440), revive, heart, ui.label("Get up and dash on, for free!", 26, at=(270, 266))),
+               ui.icon("heart", 88, name="Sprite_2", at=(0, 104)))
+
+
+def score_tip(out):
+    def figure(name, y, colour):
+        return ui.heading("", 24, colour, name=name, anchor=(1, 0.5), at=(214, y))
+
+    rival = ui.paragraph("", (104, 28), 20, align="left", name="enemy_tx", anchor=LEFT, at=(16, 66))
+    board = ui.inset((228, 92), ui.inset((228, 92), at=(114, 46)), rival, figure("node_enemy_score", 66, CORAL[0]), ui.label("You", 20, anchor=LEFT, at=(16, 28)),
+                     figure("node_my_score", 28, LIME[0]), name="sp_battle_sp")
+    out.layout("res/csb/battle_tip.csb", board)
+
+
+def build(out):
+    for part in (settings, information, run_windows, score_tip):
+        part(out)
