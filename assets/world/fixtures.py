@@ -26,9 +26,9 @@ def build(out):
         out.picture(f"flyEffect/{still}.png", BOX, crate(hue) + place(emblem, scale=0.72))
     out.picture("flyEffect/plate.png", (84, 44), spring(), (42, 44))
     for frame in range(FLAG_FRAMES):
-        # The picture is the goal's hit box: too tall to jump, and reaching 40 below the ground.
+        # The picture is the goal's hit box, too tall to jump. It ends above the ground, so the flag hovers.
         out.sheet("resultUI/gameoverProp").picture(f"gameoverProp{frame + 1:02}.png", (140, 640),
-                                                   finish_flag(frame % FLAG_POSES / FLAG_POSES), (18, 600))
+                                                   finish_flag(frame % FLAG_POSES / FLAG_POSES), (18, 622))
     out.picture("bigBoard.png", (960, 48), planks(960, 48), TOP_LEFT)
     out.picture("newbie/platePng.png", (192, 36), planks(192, 36), TOP_LEFT)
 
@@ -69,7 +69,7 @@ def finish_flag(phase):
     stripes = flat("".join(f"M-6 {y}l12 -9v13l-12 9Z" for y in range(-200, 0, 28)), CORAL[1])
     return (flat(cloth, WHITE) + flat(squares, INK) + line(cloth, INK, 3.5)
             + solid(box(-5.5, -214, 11, 210, 4), PAPER, 2, stripes, 3)
-            + solid(box(-15, -13, 30, 15, 5), GOLD, 3) + place(gold_star(), 0, -222, 0.55))
+            + place(gold_star(), 0, -2, 0.55) + place(gold_star(), 0, -222, 0.55))
 
 
 def planks(width, height):
