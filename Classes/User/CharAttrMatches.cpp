@@ -2,10 +2,24 @@
 
 #include "User/CharAttr.h"
 
+#include "GamePlay/GamePlayMenuLayer.h"
+#include "GamePlay/RunTags.h"
 #include "Network/Protocol/BaseVariable.h"
 #include "Network/Protocol/MD5.h"
 #include "Network/Reply.h"
 #include "Scene/Common/Screen.h"
+#include "Scene/Result/PickOffScene.h"
+
+namespace {
+
+/// Null unless a run has just ended.
+PickOffScene* resultFloor()
+{
+    auto* overlay = runningScene() ? runningScene()->childByTag<GamePlayMenuLayer>(RunTag::Overlay) : nullptr;
+    return overlay ? overlay->m_pPickOffScene : nullptr;
+}
+
+} // namespace
 
 void CharAttr::readLadder(const Reply& reply)
 {
@@ -54,7 +68,8 @@ void CharAttr::SubmitTtDataCallabck(const char* data, int)
     m_bTTRet = reply.number("ret") != 0;
     if (reply.text("enc") != MD5(ConvertToStr(m_bTTUp) + ConvertToStr(m_bTTRet) + signingText()).toString())
         return;
-    // PENDING: PickOffScene::SubmitTtDataCallback on the result floor of the GamePlayMenuLayer (tag 4), if both exist
+    if (PickOffScene* floor = resultFloor())
+        floor->SubmitTtDataCallback();
 }
 
 void CharAttr::SubmitDuizhanDataCallabck(const char* data, int)
@@ -63,6 +78,6 @@ void CharAttr::SubmitDuizhanDataCallabck(const char* data, int)
     if (!reply.succeeded())
         return;
     reply.readRecord("UserData", m_MyDuizhanUserData);
-    // PENDING: PickOffScene::SubmitDuizhanDataCallback on the result floor of the GamePlayMenuLayer (tag 4), if both
-    // exist
+    if (PickOffScene* floor = resultFloor())
+        floor->SubmitDuizhanDataCallback();
 }

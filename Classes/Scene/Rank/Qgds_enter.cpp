@@ -3,6 +3,7 @@
 #include "Bridge/Pay_SDK.h"
 #include "GameData/GameData.h"
 #include "Scene/Common/Screen.h"
+#include "Scene/Menu/StartScene.h"
 #include "Scene/Rank/QgdsRankAwardLayer.h"
 #include "Scene/Rank/RankPictures.h"
 #include "Scene/Rewards/CommonAwardLayer.h"
@@ -130,7 +131,7 @@ void Qgds_enter::onStartMatch(const ContestTrack& track)
 {
     playClickSound();
     GameData::getInstance()->SetCurSelMode(track.mode);
-    // PENDING: StartScene (show it, updateBuffer and show the bar; or create one at z-order 1)
+    StartScene::show();
     setVisible(false);
 }
 

@@ -22,7 +22,7 @@ void netwaitlayer::initView()
     addDimmer(*this, 180);
     auto& root = addLayout(*this, "res/csb/netwaitlayer.csb");
     // The run and the menus have design areas of different sizes.
-    root.setPosition({visibleSize().width / 2, visibleSize().height / 2});
+    root.setPosition(visibleSize().center());
 
     m_pWaitSprite = &root.child<Sprite>("pic_net_wait_456_1");
     m_pWaitSprite->runAction(forever(rotateBy(2, 360)));
