@@ -16,6 +16,7 @@ Runtime::Runtime(const RuntimeOptions& options, std::unique_ptr<Application> app
 // Scenes use the application's objects, and both use the services.
 Runtime::~Runtime()
 {
+    m_textures.dropLoads();
     m_director.removeAllScenes();
     m_application.reset();
     releaseFrameObjects();

@@ -54,6 +54,7 @@ private:
     SpriteFrameCache m_spriteFrames;
     FontCache m_fonts;
     LayoutCache m_layouts;
+    MapFileCache m_maps;
     Director m_director;
     HttpClient m_http;
     std::unique_ptr<Application> m_application;

@@ -8,6 +8,9 @@ namespace engine {
 class ColorLayer : public Layer {
 public:
     static ColorLayer* create(Color color);
+
+protected:
+    void draw(Renderer& renderer, const Transform& toWorld) override;
 };
 
 } // namespace engine

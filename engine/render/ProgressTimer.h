@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -15,11 +16,23 @@ public:
     };
     static ProgressTimer* create(std::string_view picture, Kind kind);
 
-    float percentage() const;
+    float percentage() const { return m_percentage; }
     /// Clamped to 0..100.
     void setPercentage(float percentage);
     /// From the right, or anticlockwise.
-    void setReversed(bool reversed);
+    void setReversed(bool reversed) { m_reversed = reversed; }
+    std::string_view pictureName() const override;
+
+protected:
+    void draw(Renderer& renderer, const Transform& toWorld) override;
+
+private:
+    void drawSweep(Renderer& renderer, const Transform& toWorld, float share) const;
+
+    RefPtr<SpriteFrame> m_picture;
+    Kind m_kind = Kind::Bar;
+    float m_percentage = 0;
+    bool m_reversed = false;
 };
 
 } // namespace engine

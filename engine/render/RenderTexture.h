@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Image.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -13,6 +14,9 @@ public:
     /// Writes an opaque PNG into the writable folder without stalling the frame. `done` runs on the main thread in a
     /// later frame, with the file's full path, or an empty one on failure.
     void saveAsPng(std::string_view fileName, std::function<void(const std::string& path)> done);
+
+private:
+    Image m_image{1, 1};
 };
 
 } // namespace engine

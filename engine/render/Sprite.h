@@ -22,15 +22,23 @@ public:
     void setTexture(Texture* texture);
     virtual void setFrame(SpriteFrame* frame);
 
-    SpriteFrame* frame() const;
+    SpriteFrame* frame() const { return m_frame; }
     bool hasPicture() const { return frame() != nullptr; }
     std::string_view pictureName() const override;
 
-    void setFlipX(bool flip);
-    void setFlipY(bool flip);
-    void setBlend(Blend blend);
-    void setShaderState(ShaderState* state);
-    ShaderState* shaderState() const;
+    void setFlipX(bool flip) { m_style.flipX = flip; }
+    void setFlipY(bool flip) { m_style.flipY = flip; }
+    void setBlend(Blend blend) { m_style.blend = blend; }
+    void setShaderState(ShaderState* state) { m_shader = state; }
+    ShaderState* shaderState() const { return m_shader; }
+
+protected:
+    void draw(Renderer& renderer, const Transform& toWorld) override;
+
+private:
+    RefPtr<SpriteFrame> m_frame;
+    RefPtr<ShaderState> m_shader;
+    PictureStyle m_style;
 };
 
 } // namespace engine

@@ -2,19 +2,34 @@
 
 #include "engine/render/Texture.h"
 
+#include <set>
+
 namespace engine {
 
 /// A named part of a texture, perhaps with its empty margins trimmed off.
 class SpriteFrame : public Ref {
 public:
-    /// `rect` is in the texture's pixels, from its top left.
+    /// `rect` is in the texture's pixels, from its top left; `trim` is what was cut off at the left and the top.
+    SpriteFrame(Texture* texture, Rect rect, Size size, Vec2 trim, std::string name);
     static SpriteFrame* create(Texture* texture, Rect rect);
+    /// Null for no texture.
+    static SpriteFrame* whole(Texture* texture);
 
-    const std::string& name() const;
-    Texture* texture() const;
-    Rect rect() const;
+    const std::string& name() const { return m_name; }
+    Texture* texture() const { return m_texture; }
+    Rect rect() const { return m_rect; }
     /// Before trimming.
-    Size size() const;
+    Size size() const { return m_size; }
+    Vec2 trim() const { return m_trim; }
+
+private:
+    friend class SpriteFrameCache;
+
+    RefPtr<Texture> m_texture;
+    Rect m_rect;
+    Size m_size;
+    Vec2 m_trim;
+    std::string m_name;
 };
 
 class SpriteFrameCache : public Service<SpriteFrameCache> {
@@ -29,6 +44,10 @@ public:
     /// The frame of that name if there is one, otherwise the whole of that file; null, and logged, if neither.
     SpriteFrame* picture(std::string_view name);
     void clear();
+
+private:
+    std::map<std::string, RefPtr<SpriteFrame>, std::less<>> m_frames;
+    std::set<std::string> m_sheets;
 };
 
 inline SpriteFrameCache& spriteFrames()

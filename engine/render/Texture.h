@@ -3,8 +3,11 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Service.h"
+#include "engine/base/Worker.h"
+#include "engine/render/Image.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -12,12 +15,32 @@ namespace engine {
 
 enum class Sampling { Linear, Nearest };
 
+/// A picture on the graphics card. Without a renderer it has only its size.
 class Texture : public Ref {
 public:
-    Size size() const;
+    Texture(const Image& image, std::string name);
+    ~Texture() override;
+    static Texture* create(const Image& image, std::string name = {}) { return make<Texture>(image, std::move(name)); }
+
+    Size size() const { return m_size; }
     /// The name under which it was asked for.
-    const std::string& name() const;
+    const std::string& name() const { return m_name; }
     void setSampling(Sampling sampling);
+    /// Replaces a part, counted from the top left.
+    void update(int x, int y, const Image& part);
+
+    /// It can be drawn without blending.
+    bool isOpaque() const { return m_opaque; }
+    /// Outside this, counted from the top left, there is nothing to draw.
+    Rect inkBounds() const { return m_inkBounds; }
+    unsigned handle() const { return m_handle; }
+
+private:
+    std::string m_name;
+    Size m_size;
+    Rect m_inkBounds;
+    bool m_opaque = false;
+    unsigned m_handle = 0;
 };
 
 /// Textures by file. Removing one that is in use is safe: its users keep it alive.
@@ -38,6 +61,19 @@ public:
     void poll();
     /// Blocks until the next `poll` can deliver every load under way.
     void waitForLoads();
+    /// Forgets the loads under way, and lets go of whatever their completions hold.
+    void dropLoads();
+    /// Does other slow work on pictures in the loads' queue, and then runs `done` on the main thread.
+    void runInBackground(std::function<void()> job, std::function<void()> done);
+
+private:
+    std::string pathFor(std::string_view file);
+    Texture* adopt(const std::string& path, std::string_view file, const std::optional<Image>& image);
+
+    std::map<std::string, std::string, std::less<>> m_pathsByName;
+    std::map<std::string, RefPtr<Texture>> m_byPath;
+    std::deque<std::pair<std::future<void>, std::function<void()>>> m_jobs;
+    Worker m_worker;
 };
 
 inline TextureCache& textures()

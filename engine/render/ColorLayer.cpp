@@ -1,0 +1,20 @@
+#include "engine/render/ColorLayer.h"
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+ColorLayer* ColorLayer::create(Color color)
+{
+    auto* layer = make<ColorLayer>();
+    layer->setColor(color);
+    layer->setOpacity(color.a);
+    return layer;
+}
+
+void ColorLayer::draw(Renderer& renderer, const Transform& toWorld)
+{
+    renderer.fillRect(toWorld, {{}, size()}, displayedColor());
+}
+
+} // namespace engine

@@ -1,0 +1,199 @@
+// Collecting a frame's quads. RendererOutput.cpp hands them to the graphics card.
+
+#include "engine/render/Renderer.h"
+
+#include "engine/render/SpriteFrame.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+Rect between(Vec2 low, Vec2 high)
+{
+    return {low, {std::max(high.x - low.x, 0.0f), std::max(high.y - low.y, 0.0f)}};
+}
+
+Rect overlap(const Rect& a, const Rect& b)
+{
+    return between({std::max(a.x, b.x), std::max(a.y, b.y)},
+                   {std::min(a.right(), b.right()), std::min(a.top(), b.top())});
+}
+
+Rect joined(const Rect& a, const Rect& b)
+{
+    return between({std::min(a.x, b.x), std::min(a.y, b.y)},
+                   {std::max(a.right(), b.right()), std::max(a.top(), b.top())});
+}
+
+Rect boundsOf(const std::array<Renderer::Corner, 4>& corners)
+{
+    const auto [left, right] =
+        std::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x, corners[3].position.x});
+    const auto [bottom, top] =
+        std::minmax({corners[0].position.y, corners[1].position.y, corners[2].position.y, corners[3].position.y});
+    return between({left, bottom}, {right, top});
+}
+
+/// Where the three stretches of a sliced side begin and end. Borders that do not fit shrink alike.
+std::array<float, 4> cuts(float start, float length, float before, float after)
+{
+    const float fit = before + after > length && length >= 0 ? length / (before + after) : 1;
+    return {start, start + before * fit, start + length - after * fit, start + length};
+}
+
+} // namespace
+
+void Renderer::drawPicture(const SpriteFrame& picture, const Transform& toWorld, const Rect& box,
+                           const PictureStyle& style)
+{
+    const Slice& slice = style.slice;
+    if (slice.left + slice.top + slice.right + slice.bottom > 0)
+        return drawSliced(picture, toWorld, box, style);
+
+    const Rect frame = picture.rect();
+    const bool wholePictureCounts = m_maskPass != MaskPass::None && m_threshold >= 1;
+    const Rect source = wholePictureCounts ? frame : overlap(frame, picture.texture()->inkBounds());
+    if (source.width <= 0 || source.height <= 0)
+        return;
+    const Size size = picture.size();
+    const Vec2 fromTopLeft = picture.trim() + source.origin() - frame.origin();
+    const float left = style.flipX ? size.width - fromTopLeft.x - source.width : fromTopLeft.x;
+    const float bottom = style.flipY ? fromTopLeft.y : size.height - fromTopLeft.y - source.height;
+    const Transform toBox{box.width / size.width, 0, 0, box.height / size.height, box.x, box.y};
+    drawRegion(*picture.texture(), source, toWorld, toBox.apply(Rect{{left, bottom}, source.size()}), style);
+}
+
+void Renderer::drawSliced(const SpriteFrame& picture, const Transform& toWorld, const Rect& box,
+                          const PictureStyle& style)
+{
+    const Slice& slice = style.slice;
+    const Rect frame = picture.rect();
+    const Rect whole{frame.origin() - picture.trim(), picture.size()};
+    const auto sourceX = cuts(whole.x, whole.width, slice.left, slice.right);
+    const auto sourceY = cuts(whole.y, whole.height, slice.top, slice.bottom);
+    const auto boxX = cuts(box.x, box.width, slice.left, slice.right);
+    const auto depth = cuts(0, box.height, slice.top, slice.bottom);
+
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect cell = between({sourceX[column], sourceY[row]}, {sourceX[column + 1], sourceY[row + 1]});
+            const Rect source = overlap(cell, frame);
+            if (source.width <= 0 || source.height <= 0)
+                continue;
+            const auto x = [&](float texel) {
+                return mix(boxX[column], boxX[column + 1], (texel - cell.x) / cell.width);
+            };
+            const auto y = [&](float texel) {
+                return box.top() - mix(depth[row], depth[row + 1], (texel - cell.y) / cell.height);
+            };
+            const auto corner = [&](float u, float v) { return Corner{toWorld.apply(Vec2{x(u), y(v)}), {u, v}}; };
+            drawQuad(*picture.texture(),
+                     {corner(source.x, source.top()), corner(source.right(), source.top()),
+                      corner(source.right(), source.y), corner(source.x, source.y)},
+                     style);
+        }
+    }
+}
+
+void Renderer::drawRegion(Texture& texture, const Rect& source, const Transform& toWorld, const Rect& box,
+                          const PictureStyle& style)
+{
+    const auto [left, right] = style.flipX ? std::pair(source.right(), source.x) : std::pair(source.x, source.right());
+    const auto [top, bottom] = style.flipY ? std::pair(source.top(), source.y) : std::pair(source.y, source.top());
+    drawQuad(texture,
+             {Corner{toWorld.apply(box.origin()), {left, bottom}},
+              Corner{toWorld.apply(Vec2{box.right(), box.y}), {right, bottom}},
+              Corner{toWorld.apply(Vec2{box.right(), box.top()}), {right, top}},
+              Corner{toWorld.apply(Vec2{box.x, box.top()}), {left, top}}},
+             style);
+}
+
+void Renderer::fillRect(const Transform& toWorld, const Rect& box, Color color)
+{
+    drawRegion(*m_white, {0, 0, 1, 1}, toWorld, box, {.color = color});
+}
+
+void Renderer::drawQuad(Texture& texture, const std::array<Corner, 4>& corners, const PictureStyle& style)
+{
+    const bool isMask = m_maskPass != MaskPass::None;
+    const Rect shown = overlap(boundsOf(corners), clipRect());
+    if (!(shown.width > 0 && shown.height > 0) || (style.color.a == 0 && !isMask))
+        return;
+
+    const bool isOpaque = texture.isOpaque() && style.color.a == 255 && style.blend == Blend::Normal && !style.shader;
+    const bool isUpright =
+        corners[0].position.y == corners[1].position.y && corners[0].position.x == corners[3].position.x;
+    if (isMask) {
+        m_maskBounds = joined(m_maskBounds.value_or(shown), shown);
+    } else if (isOpaque && isUpright && m_maskDepth == 0 && shown.size() == m_designSize) {
+        // Nothing that has been drawn so far will be seen.
+        m_batches.clear();
+        m_vertices.clear();
+    }
+
+    ShaderState* uniforms = isMask ? nullptr : style.shader;
+    ShaderProgram* program = uniforms     ? &uniforms->program()
+                             : isMask     ? m_mask.get()
+                             : style.grey ? m_grey.get()
+                                          : m_plain.get();
+    const State state{&texture, program, uniforms, !isOpaque, clipRect(), m_maskDepth, m_maskPass, m_threshold};
+    if (m_batches.empty() || m_batches.back().state != state)
+        m_batches.push_back({state, &texture, static_cast<int>(m_vertices.size()), 0});
+
+    // With premultiplied colours, light that covers nothing is added, and so needs no draw call of its own.
+    const Color premultiplied = Image::premultiplied(style.color);
+    const Color color = style.blend == Blend::Additive ? premultiplied.withAlpha(0) : premultiplied;
+    for (const int index : {0, 1, 2, 0, 2, 3}) {
+        const Corner& corner = corners[index];
+        m_vertices.push_back(
+            {corner.position, {corner.texel.x / texture.size().width, corner.texel.y / texture.size().height}, color});
+    }
+    m_batches.back().vertexCount += 6;
+}
+
+void Renderer::pushClipRect(const Rect& worldBox)
+{
+    m_clips.push_back(overlap(worldBox, clipRect()));
+}
+
+void Renderer::popClipRect()
+{
+    m_clips.pop_back();
+}
+
+void Renderer::fillMask(const Rect& worldBox, MaskPass pass)
+{
+    m_maskPass = pass;
+    fillRect({}, worldBox, kWhite);
+    m_maskPass = MaskPass::None;
+}
+
+// The stencil buffer holds, for each pixel, how many of the nested masks let it through.
+void Renderer::drawMasked(const std::function<void()>& drawMask, const std::function<void()>& drawContent,
+                          float threshold, bool inverted)
+{
+    if (m_maskPass != MaskPass::None)
+        return drawContent();
+    if (inverted) {
+        fillMask(clipRect(), MaskPass::Raise);
+        ++m_maskDepth;
+    }
+    m_maskBounds.reset();
+    m_maskPass = inverted ? MaskPass::Lower : MaskPass::Raise;
+    m_threshold = threshold;
+    drawMask();
+    m_maskPass = MaskPass::None;
+    m_threshold = 1;
+    if (!inverted)
+        ++m_maskDepth;
+
+    const Rect raised = inverted ? clipRect() : m_maskBounds.value_or(Rect{});
+    pushClipRect(raised);
+    drawContent();
+    popClipRect();
+    --m_maskDepth;
+    fillMask({raised.x - 1, raised.y - 1, raised.width + 2, raised.height + 2}, MaskPass::Restore);
+}
+
+} // namespace engine

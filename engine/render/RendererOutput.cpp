@@ -1,0 +1,145 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/scene/View.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace engine {
+namespace {
+
+ShaderProgram* programWith(std::string_view body)
+{
+    return ShaderProgram::create(R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+varying vec2 v_texCoord;
+varying vec4 v_color;
+uniform sampler2D u_texture;
+uniform float u_threshold;
+void main()
+{
+    vec4 texel = texture2D(u_texture, v_texCoord);
+)" + std::string(body) + "\n}");
+}
+
+void setEnabled(GLenum feature, bool enabled)
+{
+    enabled ? glEnable(feature) : glDisable(feature);
+}
+
+int whole(float pixels)
+{
+    return static_cast<int>(std::lround(pixels));
+}
+
+} // namespace
+
+Renderer::Renderer()
+    : m_plain(programWith("gl_FragColor = texel * v_color;")),
+      m_grey(programWith("gl_FragColor = vec4(vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), texel.a) * v_color;")),
+      m_mask(programWith("if (texel.a <= u_threshold) discard; gl_FragColor = texel;"))
+{
+    Image white(1, 1);
+    white.set(0, 0, kWhite);
+    m_white = Texture::create(white);
+    glGenBuffers(1, &m_vertexBuffer);
+}
+
+Renderer::~Renderer()
+{
+    glDeleteBuffers(1, &m_vertexBuffer);
+}
+
+void Renderer::beginFrame(const View& view)
+{
+    m_viewport = view.viewport();
+    m_designSize = view.designSize();
+    m_clips.assign(1, {{}, m_designSize});
+}
+
+void Renderer::endFrame()
+{
+    const bool usesMasks =
+        std::ranges::any_of(m_batches, [](const Batch& batch) { return batch.state.maskPass != MaskPass::None; });
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | (usesMasks ? GL_STENCIL_BUFFER_BIT : 0));
+    glViewport(whole(m_viewport.x), whole(m_viewport.y), whole(m_viewport.width), whole(m_viewport.height));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, m_vertices.size() * sizeof(Vertex), m_vertices.data(), GL_STREAM_DRAW);
+    const auto describe = [](GLuint attribute, GLint count, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    describe(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    describe(1, 2, GL_FLOAT, offsetof(Vertex, texCoord));
+    describe(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+
+    const ShaderProgram* inUse = nullptr;
+    for (const Batch& batch : m_batches) {
+        if (const ShaderProgram* program = batch.state.program; std::exchange(inUse, program) != program) {
+            glUseProgram(program->handle());
+            glUniform2f(glGetUniformLocation(program->handle(), "u_designSize"), m_designSize.width,
+                        m_designSize.height);
+        }
+        apply(batch.state);
+        glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+    }
+    m_drawCalls = static_cast<int>(m_batches.size());
+    m_batches.clear();
+    m_vertices.clear();
+}
+
+void Renderer::apply(const State& state) const
+{
+    glBindTexture(GL_TEXTURE_2D, state.texture->handle());
+    setEnabled(GL_BLEND, state.blends);
+    if (state.uniforms)
+        state.uniforms->upload();
+
+    const Transform toPixels{m_viewport.width / m_designSize.width,
+                             0,
+                             0,
+                             m_viewport.height / m_designSize.height,
+                             m_viewport.x,
+                             m_viewport.y};
+    const Rect clip = toPixels.apply(state.clip);
+    setEnabled(GL_SCISSOR_TEST, state.clip.size() != m_designSize);
+    glScissor(whole(clip.x), whole(clip.y), whole(clip.right()) - whole(clip.x), whole(clip.top()) - whole(clip.y));
+    applyMask(state);
+}
+
+void Renderer::applyMask(const State& state) const
+{
+    const bool isMask = state.maskPass != MaskPass::None;
+    setEnabled(GL_STENCIL_TEST, isMask || state.maskDepth > 0);
+    glColorMask(!isMask, !isMask, !isMask, !isMask);
+    if (isMask)
+        glUniform1f(glGetUniformLocation(m_mask->handle(), "u_threshold"), state.threshold >= 1 ? -1 : state.threshold);
+
+    constexpr std::array<GLenum, 4> kChangeByPass{GL_KEEP, GL_INCR, GL_DECR, GL_REPLACE};
+    glStencilFunc(state.maskPass == MaskPass::Restore ? GL_LESS : GL_EQUAL, state.maskDepth, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, kChangeByPass[static_cast<int>(state.maskPass)]);
+}
+
+Image Renderer::readPixels() const
+{
+    Image image(whole(m_viewport.width), whole(m_viewport.height));
+    glReadPixels(whole(m_viewport.x), whole(m_viewport.y), image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.row(0).data());
+    for (int y = 0; y < image.height() / 2; ++y)
+        std::ranges::swap_ranges(image.row(y), image.row(image.height() - 1 - y));
+    return image;
+}
+
+} // namespace engine

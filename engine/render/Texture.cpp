@@ -1,0 +1,174 @@
+#include "engine/render/Texture.h"
+
+#include "engine/base/Log.h"
+#include "engine/files/Files.h"
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// With a pixel to spare, for smooth edges.
+Rect inkBoundsOf(const Image& image)
+{
+    int left = image.width(), right = 0, top = image.height(), bottom = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto row = image.pixels().subspan(y * image.width(), image.width());
+        const auto isInk = [](Color pixel) { return pixel.a != 0; };
+        const auto first = std::ranges::find_if(row, isInk);
+        if (first == row.end())
+            continue;
+        left = std::min<int>(left, first - row.begin() - 1);
+        right = std::max<int>(right, row.rend() - std::find_if(row.rbegin(), row.rend(), isInk) + 1);
+        top = std::min(top, y - 1);
+        bottom = y + 2;
+    }
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    return {left, top, std::clamp(right, left, image.width()) - left, std::clamp(bottom, top, image.height()) - top};
+}
+
+std::optional<Image> readPicture(const std::string& path, bool withPixels)
+{
+    return withPixels ? Image::load(path) : Image::measure(path);
+}
+
+} // namespace
+
+Texture::Texture(const Image& image, std::string name)
+    : m_name(std::move(name)), m_size(image.width(), image.height()), m_inkBounds({}, m_size)
+{
+    if (!Renderer::exists() || image.pixels().empty())
+        return;
+    m_opaque = std::ranges::all_of(image.pixels(), [](Color pixel) { return pixel.a == 255; });
+    m_inkBounds = inkBoundsOf(image);
+    glGenTextures(1, &m_handle);
+    setSampling(Sampling::Linear);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels().data());
+}
+
+Texture::~Texture()
+{
+    if (m_handle != 0)
+        glDeleteTextures(1, &m_handle);
+}
+
+void Texture::setSampling(Sampling sampling)
+{
+    if (m_handle == 0)
+        return;
+    glBindTexture(GL_TEXTURE_2D, m_handle);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, sampling == Sampling::Linear ? GL_LINEAR : GL_NEAREST);
+}
+
+void Texture::update(int x, int y, const Image& part)
+{
+    m_opaque = false;
+    m_inkBounds = {{}, m_size};
+    if (m_handle == 0)
+        return;
+    glBindTexture(GL_TEXTURE_2D, m_handle);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.width(), part.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    part.pixels().data());
+}
+
+std::string TextureCache::pathFor(std::string_view file)
+{
+    if (const auto known = m_pathsByName.find(file); known != m_pathsByName.end())
+        return known->second;
+    const std::string path = files().fullPath(file);
+    if (!path.empty())
+        m_pathsByName.emplace(file, path);
+    return path;
+}
+
+Texture* TextureCache::find(std::string_view file)
+{
+    const auto found = m_byPath.find(pathFor(file));
+    return found == m_byPath.end() ? nullptr : found->second.get();
+}
+
+Texture* TextureCache::adopt(const std::string& path, std::string_view file, const std::optional<Image>& image)
+{
+    if (!image) {
+        logMissing("picture", file, path.empty() ? "not found" : "damaged");
+        return nullptr;
+    }
+    return m_byPath[path] = Texture::create(*image, std::string(file));
+}
+
+Texture* TextureCache::load(std::string_view file)
+{
+    if (Texture* cached = find(file))
+        return cached;
+    const std::string path = pathFor(file);
+    return adopt(path, file, readPicture(path, Renderer::exists()));
+}
+
+void TextureCache::loadAsync(std::string_view file, std::function<void(Texture*)> done)
+{
+    if (const RefPtr<Texture> cached = find(file))
+        return runInBackground([] {}, [cached, done] { done(cached); });
+    const auto image = std::make_shared<std::optional<Image>>();
+    const std::string path = pathFor(file);
+    runInBackground([image, path, withPixels = Renderer::exists()] { *image = readPicture(path, withPixels); },
+                    [this, image, path, name = std::string(file), done] {
+                        Texture* loadedMeanwhile = find(name);
+                        Texture* texture = loadedMeanwhile ? loadedMeanwhile : adopt(path, name, *image);
+                        image->reset();
+                        done(texture);
+                    });
+}
+
+void TextureCache::runInBackground(std::function<void()> job, std::function<void()> done)
+{
+    m_jobs.emplace_back(m_worker.run(std::move(job)), std::move(done));
+}
+
+void TextureCache::poll()
+{
+    // What a completion asks for waits for the next poll.
+    for (std::size_t left = m_jobs.size(); left > 0 && isReady(m_jobs.front().first); --left) {
+        const auto done = std::move(m_jobs.front().second);
+        m_jobs.pop_front();
+        done();
+    }
+}
+
+void TextureCache::waitForLoads()
+{
+    if (!m_jobs.empty())
+        m_jobs.back().first.wait();
+}
+
+void TextureCache::dropLoads()
+{
+    m_jobs.clear();
+}
+
+std::string TextureCache::pathOf(const Texture& texture) const
+{
+    const auto found =
+        std::ranges::find_if(m_byPath, [&](const auto& entry) { return entry.second.get() == &texture; });
+    return found == m_byPath.end() ? std::string() : found->first;
+}
+
+void TextureCache::remove(std::string_view file)
+{
+    m_byPath.erase(pathFor(file));
+}
+
+void TextureCache::clear()
+{
+    m_byPath.clear();
+    m_pathsByName.clear();
+}
+
+} // namespace engine
