@@ -1,4 +1,6 @@
-#include "Autoplayer.h"
+#include "tests/autoplay/Autoplayer.h"
+
+#include "tests/support/GameSession.h"
 
 #include <unordered_set>
 
@@ -59,6 +61,12 @@ bool Autoplayer::isRunOver()
 {
     const GamePlayScene* run = GamePlayScene::current();
     return !run || run->m_bGameOver || (run->m_bPauseRun && run->m_pPlayer->m_nBlood <= 0);
+}
+
+bool Autoplayer::playOut(GameSession& game, float seconds)
+{
+    game.waitFor([] { return GamePlayScene::current() != nullptr; });
+    return game.waitFor([this] { return play(), isRunOver(); }, seconds);
 }
 
 void Autoplayer::play()

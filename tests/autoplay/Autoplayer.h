@@ -1,12 +1,16 @@
 #pragma once
 
-#include "Forecast.h"
+#include "tests/autoplay/Forecast.h"
 
 #include <deque>
+
+class GameSession;
 
 /// Plays the running scene as a person could: by touches alone, at most six a second, looking ahead at the map.
 class Autoplayer {
 public:
+    /// Waits for a run to begin if need be, and plays until it is over. False if the time runs out first.
+    bool playOut(GameSession& game, float seconds);
     /// Call before every frame. Does nothing outside a run.
     void play();
     /// The run has been won, lost or left.

@@ -1,4 +1,4 @@
-#include "Forecast.h"
+#include "tests/autoplay/Forecast.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "tests/drive/Script.h"
 
+#include "tests/autoplay/Autoplayer.h"
+
 #include <charconv>
 #include <iostream>
 #include <map>
@@ -109,9 +111,7 @@ void drag(Call call)
 
 void autoplay(Call call)
 {
-    call.words.seconds();
-    // PENDING: the autoplayer plays `call.game` for that many seconds
-    throw std::runtime_error("there is no autoplayer yet");
+    Autoplayer().playOut(call.game, call.words.seconds());
 }
 
 const std::map<std::string_view, void (*)(Call)> kCommands{

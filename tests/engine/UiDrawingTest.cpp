@@ -6,7 +6,7 @@ namespace {
 constexpr Color kRed{255, 0, 0};
 
 struct WithSurface {
-    Surface surface{{1280, 720}};
+    std::unique_ptr<Surface> surface = Surface::offscreen({1280, 720});
 };
 
 class UiDrawing : WithSurface, public UiStage {
