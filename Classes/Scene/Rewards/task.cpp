@@ -11,7 +11,7 @@ constexpr int kReward = 10;
 constexpr Vec2 kIconPlace{180, 49};
 constexpr Vec2 kButtonPlace{850, 49};
 
-void addIcon(Node& row, [[maybe_unused]] int index, bool complete)
+void addIcon(Node& row, int index, bool complete)
 {
     Sprite& light = addSprite(row, "task_cube_10.png", kIconPlace);
     light.runAction(forever(rotateBy(1, 180)));
