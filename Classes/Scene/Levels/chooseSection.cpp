@@ -4,6 +4,7 @@
 #include "GameData/VersusRooms.h"
 #include "Scene/Common/MenuParts.h"
 #include "Scene/Levels/Chapter.h"
+#include "Scene/Rewards/ExchangeDialogs.h"
 
 namespace {
 
@@ -99,7 +100,8 @@ void chooseSection::unlockChapterCallback(Node* /*sender*/)
     playClickSound();
     const Money price = diamonds(unlockPrice());
     if (!price.isCovered()) {
-        // PENDING: if (!isWindowOpen(*this)) addModal(*runningScene(), addDiamond::create());
+        if (!isWindowOpen(*this))
+            addModal(*runningScene(), addDiamond::create());
         return;
     }
     price.pay();

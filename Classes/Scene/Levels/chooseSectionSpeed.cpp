@@ -9,6 +9,7 @@
 #include "Loading/GameLoading.h"
 #include "Scene/Common/MenuParts.h"
 #include "Scene/Menu/titleBg.h"
+#include "Scene/Rewards/ExchangeDialogs.h"
 
 namespace {
 
@@ -88,7 +89,8 @@ void chooseSection::start(Node* sender)
     GameData& progress = *GameData::getInstance();
     if (progress.getLife() < 1) {
         closefightingUI(sender);
-        // PENDING: if (!isWindowOpen(*this)) addModal(*runningScene(), addLife::create());
+        if (!isWindowOpen(*this))
+            addModal(*runningScene(), addLife::create());
         return;
     }
     playClickSound();

@@ -7,6 +7,8 @@
 #include "GameData/PropManage.h"
 #include "GameData/StoreKeys.h"
 #include "Scene/Common/MenuParts.h"
+#include "Scene/Rewards/GiftOffers.h"
+#include "Scene/Rewards/task.h"
 #include "Scene/Windows/setting.h"
 #include "utils/NumSprite.h"
 
@@ -177,8 +179,8 @@ void StartScene::ShowAward([[maybe_unused]] bool show)
 {
     if (m_bViewBuilt)
         return;
-    // PENDING: Node* offer = childByName("AwardNode"); (offer ? offer : addChild(AwardNode::create(),
-    // kGiftOfferZ))->setVisible(show);
+    Node* offer = childByName("AwardNode");
+    (offer ? offer : addChild(AwardNode::create(), kGiftOfferZ))->setVisible(show);
 }
 
 void StartScene::onEnter()
@@ -300,7 +302,7 @@ void StartScene::petBuyCallback(Node* /*sender*/)
 
 void StartScene::taskUI(Node* /*sender*/)
 {
-    // PENDING: openPopUp<task>(*this, *this);
+    openPopUp<task>(*this, *this);
 }
 
 void StartScene::exitGameCallback(Node* /*sender*/)
@@ -310,7 +312,7 @@ void StartScene::exitGameCallback(Node* /*sender*/)
 
 void StartScene::buyGiftCallback(Node* /*sender*/)
 {
-    // PENDING: openPopUp<Award_one>(*this, *runningScene());
+    openPopUp<Award_one>(*this, *runningScene());
 }
 
 void StartScene::onKeyReleased(Key key)

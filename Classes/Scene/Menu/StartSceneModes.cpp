@@ -6,6 +6,7 @@
 #include "Loading/GameLoading.h"
 #include "Scene/Common/MenuParts.h"
 #include "Scene/Levels/Chapter.h"
+#include "Scene/Rewards/ExchangeDialogs.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void StartScene::startWujinMode()
     if (!PlayerData::getInstance()->m_bIsInfinite)
         return;
     if (progress.getLife() <= 0) {
-        // PENDING: addModal(*runningScene(), addLife::create());
+        addModal(*runningScene(), addLife::create());
         return;
     }
     Pay_SDK::getInstance()->addStatistics(StatEvent::EndlessStarted);

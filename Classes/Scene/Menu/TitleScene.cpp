@@ -8,6 +8,11 @@
 #include "Scene/Menu/StartScene.h"
 #include "Scene/Rank/Qgds_enter.h"
 #include "Scene/Rank/netwaitlayer.h"
+#include "Scene/Rewards/AwardLayer.h"
+#include "Scene/Rewards/ExchangeDialogs.h"
+#include "Scene/Rewards/GiftOffers.h"
+#include "Scene/Rewards/TreasureHunt.h"
+#include "Scene/Rewards/VipRequest.h"
 #include "Scene/Windows/exitGame.h"
 #include "Scene/Windows/setting.h"
 #include "User/CharAttr.h"
@@ -163,7 +168,7 @@ void TitleScene::allModeClickCallBack(Node* sender)
         break;
     case Vip:
         record.setInfinite(true, AllSceneSec::Vip);
-        // PENDING: addChild(VipRequest::create(), kPickerZ);
+        addChild(VipRequest::create(), kPickerZ);
         Pay_SDK::getInstance()->addStatistics(StatEvent::VipOpened);
         break;
     case Settings:
@@ -208,7 +213,8 @@ void TitleScene::openContest()
 
 void TitleScene::openTreasureHunt()
 {
-    // PENDING: showOrAdd<TreasureHunt>("TreasureHunt"); setVisible(false);
+    showOrAdd<TreasureHunt>("TreasureHunt");
+    setVisible(false);
 }
 
 void TitleScene::onGiftLeftUpCallback(Node* /*sender*/)
@@ -218,12 +224,12 @@ void TitleScene::onGiftLeftUpCallback(Node* /*sender*/)
 
 void TitleScene::onGiftJisukuangbiaoCallback(Node* /*sender*/)
 {
-    // PENDING: addChild(AwardNode::create(), StartScene::kGiftOfferZ);
+    addChild(AwardNode::create(), StartScene::kGiftOfferZ);
 }
 
 void TitleScene::onDiamondCallback(Node* /*sender*/)
 {
-    // PENDING: openPopUp<addDiamond>(*this, *runningScene());
+    openPopUp<addDiamond>(*this, *runningScene());
 }
 
 void TitleScene::onSign(Node* /*sender*/)
@@ -231,7 +237,7 @@ void TitleScene::onSign(Node* /*sender*/)
     GameData::getInstance()->updataTaskId();
     GameData::getInstance()->updataTaskProgress();
     playClickSound();
-    // PENDING: addModal(*runningScene(), AwardLayer::create());
+    addModal(*runningScene(), AwardLayer::create());
 }
 
 // The screens above hear the key first and hide all the menus, so that finding itself hidden is how the title returns.

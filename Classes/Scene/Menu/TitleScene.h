@@ -13,6 +13,7 @@ public:
     void onexit();
 
     static void playBgSound();
+    void showVipBadge();
 
     /// Starts the menu music on entering.
     bool m_bPlayMusic = false;

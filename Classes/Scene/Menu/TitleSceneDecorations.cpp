@@ -30,15 +30,19 @@ Layout& TitleScene::addIconAction(Node& parent, Vec2 position, std::string_view 
     return addLoopingEffect(parent, "res/csb/" + std::string(file), position, 100);
 }
 
-void TitleScene::decorateRoleShopButton()
+void TitleScene::showVipBadge()
 {
-    Node& button = m_pRoot->child("btn_gift_leftup");
-    Sprite& vipBadge = button.child<Sprite>("vip_sp");
+    Sprite& vipBadge = m_pRoot->child<Sprite>("btn_gift_leftup/vip_sp");
     const int vip = GameData::getInstance()->getVip();
     vipBadge.setVisible(vip >= 1 && vip <= 3);
     if (vipBadge.isVisible())
         vipBadge.setPicture(formatText("UI/pic_vip%d.png", vip));
+}
 
+void TitleScene::decorateRoleShopButton()
+{
+    showVipBadge();
+    Node& button = m_pRoot->child("btn_gift_leftup");
     m_pRoleShopBadge = &addLayout(button.child("node_gift_leftup"), "res/csb/mxtongkanzhuans.csb", 10001);
     m_pRoleShopBadge->setName("mxtongkanzhuans");
     m_pRoleShopBadge->setPosition({162, 67});

@@ -6,6 +6,7 @@
 #include "GameData/StoreKeys.h"
 #include "Loading/GameLoading.h"
 #include "Scene/Common/MenuParts.h"
+#include "Scene/Rewards/AwardLayer.h"
 
 namespace {
 
@@ -89,5 +90,5 @@ void TitleScene::popSignWndCallback(float /*dt*/)
         return;
     progress.setLastShowSignWndDay(today);
     playClickSound();
-    // PENDING: addModal(*runningScene(), AwardLayer::create());
+    addModal(*runningScene(), AwardLayer::create());
 }

@@ -4,6 +4,7 @@
 #include "GameData/StoreKeys.h"
 #include "Scene/Common/MenuParts.h"
 #include "Scene/Menu/TitleScene.h"
+#include "Scene/Rewards/ExchangeDialogs.h"
 
 namespace {
 
@@ -161,15 +162,15 @@ void titleBg::btnBackCallback(Node* /*sender*/)
 
 void titleBg::addLifeCallback(Node* /*sender*/)
 {
-    // PENDING: openPopUp<addLife>(*this, *runningScene());
+    openPopUp<addLife>(*this, *runningScene());
 }
 
 void titleBg::addCoinCallback(Node* /*sender*/)
 {
-    // PENDING: openPopUp<addGOLD>(*this, *runningScene());
+    openPopUp<addGOLD>(*this, *runningScene());
 }
 
 void titleBg::addDiamondCallback(Node* /*sender*/)
 {
-    // PENDING: openPopUp<addDiamond>(*this, *runningScene());
+    openPopUp<addDiamond>(*this, *runningScene());
 }

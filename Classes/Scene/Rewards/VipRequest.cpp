@@ -3,6 +3,7 @@
 #include "Bridge/Pay_SDK.h"
 #include "GameData/GameData.h"
 #include "Scene/Common/Screen.h"
+#include "Scene/Menu/TitleScene.h"
 #include "Scene/Rewards/TreasureHunt.h"
 #include "Scene/Windows/TipWnd.h"
 #include "User/CharAttr.h"
@@ -39,7 +40,8 @@ void pay(const VipGifts& gifts)
 
 void refreshOtherScreens()
 {
-    // PENDING: TitleScene::showVipBadge on the screen "TitleScene"
+    if (auto* title = findScreen<TitleScene>("TitleScene"))
+        title->showVipBadge();
     GameData::getInstance()->UpdateMoney();
     if (auto* hunt = findScreen<TreasureHunt>(TreasureHunt::kName))
         hunt->updateWnd();
