@@ -2,19 +2,23 @@
 
 #include "GameData/GameData.h"
 #include "GameData/PropManage.h"
+#include "GamePlay/GamePlayScene.h"
 #include "Scene/Common/Screen.h"
+#include "Scene/Menu/StartScene.h"
 #include "Scene/Rewards/VipRequest.h"
 
 namespace {
 
 void grantGiftSet()
 {
-    // PENDING: StartScene::refresh on the running scene's child with StartSceneTag
+    if (auto* preRun = findScreen<StartScene>("StartScene"))
+        preRun->refresh();
 }
 
 void grantRevive()
 {
-    // PENDING: GamePlayScene::roleReLive on the running scene's child with tag 2
+    if (GamePlayScene* run = GamePlayScene::current())
+        run->roleReLive();
 }
 
 void grantPropSet()
@@ -23,7 +27,8 @@ void grantPropSet()
     props->addProp(PropId::Shield, 10);
     props->addProp(PropId::Rush, 15);
     props->addProp(PropId::Relive, 10);
-    // PENDING: StartScene::updataStuffnumber on the running scene's child with StartSceneTag
+    if (auto* preRun = findScreen<StartScene>("StartScene"))
+        preRun->updataStuffnumber();
 }
 
 /// The level that is selected on the VIP screen, whichever pack was named.

@@ -1,6 +1,8 @@
 #include "GameData/GameData.h"
 
 #include "Scene/Common/Screen.h"
+#include "Scene/Menu/StartScene.h"
+#include "Scene/Menu/titleBg.h"
 #include "Scene/Rewards/ExchangeDialogs.h"
 #include "Scene/Windows/TipWnd.h"
 
@@ -34,7 +36,8 @@ void GameData::hideAllWnd()
         if (Node* screen = findScreen(name))
             screen->setVisible(false);
     }
-    // PENDING: StartScene::ShowAward(false) on findScreen<StartScene>("StartScene")
+    if (auto* preRun = findScreen<StartScene>("StartScene"))
+        preRun->ShowAward(false);
     if (Node* contest = findScreen("Qgds_enter"))
         removeWithChildren(contest->childByName("ScoreRankLayer"));
     removeWithChildren(findScreen("Chapter"));
@@ -44,7 +47,8 @@ void GameData::hideAllWnd()
 
 void GameData::UpdateMoney()
 {
-    // PENDING: titleBg::updateGameGold on findScreen<titleBg>("titleBg")
+    if (auto* bar = findScreen<titleBg>("titleBg"))
+        bar->updateGameGold();
 }
 
 void GameData::SetTitleBgVisible(bool visible)

@@ -4,28 +4,39 @@
 #include "Config/MapConfig.h"
 #include "GameData/GameData.h"
 #include "GameData/PlayerData.h"
+#include "GamePlay/GamePlayScene.h"
 #include "Scene/Common/Screen.h"
+#include "Scene/Levels/Chapter.h"
+#include "Scene/Menu/StartScene.h"
+#include "Scene/Menu/TitleScene.h"
+#include "Scene/Menu/titleBg.h"
 #include "User/CharAttr.h"
 
 namespace {
 
 /// The title menu, the start screen and the currency bar are always there; the mode says which of them show.
-Scene* makeMenuScene([[maybe_unused]] int mode)
+Scene* makeMenuScene(int mode)
 {
     Scene* scene = Scene::create();
-    // PENDING: titleBg::create() at z-order 10, visible unless the mode is LoadMode::Title
-    // PENDING: StartScene::create() at z-order 1, visible (and ShowAward(true)) only for LoadMode::StartScreen
-    // PENDING: TitleScene::create() at z-order 0 with its start-music flag set, visible only for LoadMode::Title
-    // PENDING: Chapter::create() at z-order 0, added last, only for LoadMode::Chapters
+    scene->addChild(titleBg::create(), 10)->setVisible(mode != LoadMode::Title);
+    scene->addChild(StartScene::create(), 1)->setVisible(mode == LoadMode::StartScreen);
+    TitleScene* title = scene->addChild(TitleScene::create(), 0);
+    title->m_bPlayMusic = true;
+    title->setVisible(mode == LoadMode::Title);
+    if (mode == LoadMode::Chapters)
+        scene->addChild(Chapter::create(), 0);
     return scene;
 }
 
 Scene* makeRunScene()
 {
-    // PENDING: GamePlayScene: by PlayerData, m_bIsGuide gives gameSceneGuide(), else m_bIsInfinite gives
-    // gameSceneInfinite(), else GameScene(m_nChapter, m_nSection, MapConfig::getMapGkRunwayType(m_nChapter,
-    // m_nSection))
-    return Scene::create();
+    const PlayerData& record = *PlayerData::getInstance();
+    if (record.m_bIsGuide)
+        return GamePlayScene::gameSceneGuide();
+    if (record.m_bIsInfinite)
+        return GamePlayScene::gameSceneInfinite();
+    return GamePlayScene::GameScene(record.m_nChapter, record.m_nSection,
+                                    MapConfig::getMapGkRunwayType(record.m_nChapter, record.m_nSection));
 }
 
 } // namespace

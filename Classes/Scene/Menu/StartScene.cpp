@@ -7,8 +7,12 @@
 #include "GameData/PropManage.h"
 #include "GameData/StoreKeys.h"
 #include "Scene/Common/MenuParts.h"
+#include "Scene/Pets/PetSelect.h"
 #include "Scene/Rewards/GiftOffers.h"
 #include "Scene/Rewards/task.h"
+#include "Scene/Shop/chooseModel.h"
+#include "Scene/Shop/chooseRide.h"
+#include "Scene/Shop/chooseRole.h"
 #include "Scene/Windows/setting.h"
 #include "utils/NumSprite.h"
 
@@ -175,11 +179,11 @@ void StartScene::ShowFlowerPlist()
         flowers->setPosition({visibleSize().width / 2, visibleSize().height - 200});
 }
 
-void StartScene::ShowAward([[maybe_unused]] bool show)
+void StartScene::ShowAward(bool show)
 {
     if (m_bViewBuilt)
         return;
-    Node* offer = childByName("AwardNode");
+    Node* offer = childByName(AwardNode::kName);
     (offer ? offer : addChild(AwardNode::create(), kGiftOfferZ))->setVisible(show);
 }
 
@@ -197,8 +201,8 @@ void StartScene::showPeople()
     const int role = store().getInt(StoreKey::RoleIndex);
     const Node& figure = addRoleFigure(stage, role, rolePlace(role, stage.size()), 10010);
     showSpeechBubble(role, stage.position() + (role > kTallRole ? rolePlace(0, stage.size()) : figure.position()));
-    // PENDING: chooseModel: when the stored ride index (default -1) is 0 or more, add chooseModel::createRide of it to
-    // `stage` at z 1, at {-20, stage.height() / 2 - 50}.
+    if (Sprite* ride = chooseModel::createRide(store().getInt(StoreKey::RideIndex, -1)))
+        stage.addChild(ride, 1)->setPosition({-20, stage.height() / 2 - 50});
     showPet(stage, role);
     updateBuffer();
 }
@@ -287,17 +291,17 @@ void StartScene::refresh()
 
 void StartScene::roleBuyCallback(Node* /*sender*/)
 {
-    // PENDING: openPopUp<chooseRole>(*this, *this);
+    openPopUp<chooseRole>(*this, *this);
 }
 
 void StartScene::rideBuyCallback(Node* /*sender*/)
 {
-    // PENDING: openPopUp<chooseRide>(*this, *this);
+    openPopUp<chooseRide>(*this, *this);
 }
 
 void StartScene::petBuyCallback(Node* /*sender*/)
 {
-    // PENDING: openPopUp<PetSelect>(*this, *parent());
+    openPopUp<PetSelect>(*this, *parent());
 }
 
 void StartScene::taskUI(Node* /*sender*/)

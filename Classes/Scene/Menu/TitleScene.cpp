@@ -6,6 +6,7 @@
 #include "Loading/GameLoading.h"
 #include "Scene/Common/MenuParts.h"
 #include "Scene/Menu/StartScene.h"
+#include "Scene/Pets/PetRoleOnly.h"
 #include "Scene/Rank/Qgds_enter.h"
 #include "Scene/Rank/netwaitlayer.h"
 #include "Scene/Rewards/AwardLayer.h"
@@ -13,6 +14,7 @@
 #include "Scene/Rewards/GiftOffers.h"
 #include "Scene/Rewards/TreasureHunt.h"
 #include "Scene/Rewards/VipRequest.h"
+#include "Scene/Shop/chooseRole.h"
 #include "Scene/Windows/exitGame.h"
 #include "Scene/Windows/setting.h"
 #include "User/CharAttr.h"
@@ -178,7 +180,7 @@ void TitleScene::allModeClickCallBack(Node* sender)
         openTreasureHunt();
         break;
     case ExclusivePets:
-        // PENDING: addChild(PetRoleOnly::create(), kPickerZ);
+        addChild(PetRoleOnly::create(), kPickerZ);
         break;
     }
     record.m_bIsGuide = false;
@@ -213,13 +215,13 @@ void TitleScene::openContest()
 
 void TitleScene::openTreasureHunt()
 {
-    showOrAdd<TreasureHunt>("TreasureHunt");
+    showOrAdd<TreasureHunt>(TreasureHunt::kName);
     setVisible(false);
 }
 
 void TitleScene::onGiftLeftUpCallback(Node* /*sender*/)
 {
-    // PENDING: openPopUp<chooseRole>(*this, *this);
+    openPopUp<chooseRole>(*this, *this);
 }
 
 void TitleScene::onGiftJisukuangbiaoCallback(Node* /*sender*/)
@@ -250,5 +252,5 @@ void TitleScene::onKeyReleased(Key key)
     else if (Node* waiting = findScreen("netwaitlayer"))
         waiting->removeFromParent();
     else
-        runningScene()->addChild(exitGame::create(), kPopUpZ, ExitDialogTag)->setSwallowsTouches(true);
+        exitGame::open(*this);
 }

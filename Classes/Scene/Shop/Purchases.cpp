@@ -1,6 +1,7 @@
 #include "Scene/Shop/Purchases.h"
 
 #include "Bridge/Pay_SDK.h"
+#include "Scene/Menu/StartScene.h"
 #include "Scene/Rewards/ExchangeDialogs.h"
 
 void reportEvent(int event)
@@ -16,7 +17,8 @@ Node* createTopUpDialog(bool forDiamonds)
     return addGOLD::create();
 }
 
-void refreshPreRunFigures([[maybe_unused]] Node* screen)
+void refreshPreRunFigures(Node* screen)
 {
-    // PENDING: if (auto* preRun = dynamic_cast<StartScene*>(screen)) preRun->showPeople();
+    if (auto* preRun = dynamic_cast<StartScene*>(screen))
+        preRun->showPeople();
 }
