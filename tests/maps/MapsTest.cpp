@@ -95,9 +95,9 @@ TEST_P(EndlessSpeed, LetsEverySegmentBePassedUnhurt)
     PlayerData::getInstance()->setInfinite(true, AllSceneSec::Normal);
     startRun();
     for (const auto& [design, file] : filesByDesign) {
-        overrideAsset("trial.txt",
+        overrideAsset("gkTMX/infiniteTMX.txt",
                       "maps/town_home.tmx,maps/town_start.tmx," + file + ",maps/town_home.tmx,maps/town_home.tmx");
-        MapConfig::initInfiniteMap("trial.txt", MapConfig::g_vecInfiniteTmx[0]);
+        MapConfig::initMap("otherPng/mapconfig1.xml");
         director().replaceScene(GamePlayScene::gameSceneInfinite());
         step();
         GamePlayScene& run = *GamePlayScene::current();
