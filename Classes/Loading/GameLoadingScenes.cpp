@@ -10,6 +10,7 @@
 #include "Scene/Menu/StartScene.h"
 #include "Scene/Menu/TitleScene.h"
 #include "Scene/Menu/titleBg.h"
+#include "Scene/Rank/TiantiRank.h"
 #include "User/CharAttr.h"
 
 namespace {
@@ -45,8 +46,8 @@ void GameLoading::loadCompleteInterface()
 {
     if (m_nUIFileLoaded < m_nUIFileTotal || m_nUIPngLoaded < m_nUIPngTotal)
         return;
-    // PENDING: TiantiRank::create(), hidden, into GameData::m_pTiantiRank if CharAttr's m_bLogin is set and it holds
-    // none
+    if (CharAttr::getInstance()->m_bLogin)
+        TiantiRank::held();
     _LoadUI();
 }
 

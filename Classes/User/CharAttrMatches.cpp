@@ -8,6 +8,8 @@
 #include "Network/Protocol/MD5.h"
 #include "Network/Reply.h"
 #include "Scene/Common/Screen.h"
+#include "Scene/Rank/MatchPlayerLayer.h"
+#include "Scene/Rank/TiantiRank.h"
 #include "Scene/Result/PickOffScene.h"
 
 namespace {
@@ -36,8 +38,7 @@ void CharAttr::GetTiantiRankCallback(const char* data, int)
     if (!isInMenuScene())
         return;
     removeNetWaitLayer();
-    // PENDING: TiantiRank (make and hold it if GameData has none, add it to the scene if absent, show the bar,
-    // updateMyInfo, show, startAllActions)
+    TiantiRank::show();
 }
 
 void CharAttr::MatchPlayerCallabck(const char* data, int)
@@ -46,7 +47,8 @@ void CharAttr::MatchPlayerCallabck(const char* data, int)
     if (!reply.succeeded())
         return;
     reply.readRecord("UserData", m_EnemyTTUserData);
-    // PENDING: MatchPlayerLayer::FinishTiantiMatchCallback on the screen "MatchPlayerLayer"
+    if (auto* matching = findScreen<MatchPlayerLayer>(MatchPlayerLayer::kName))
+        matching->FinishTiantiMatchCallback();
 }
 
 void CharAttr::MatchDuizhanPlayerCallback(const char* data, int)
@@ -55,7 +57,8 @@ void CharAttr::MatchDuizhanPlayerCallback(const char* data, int)
     if (!reply.succeeded())
         return;
     reply.readRecord("UserData", m_EnemyDuizhanUserData);
-    // PENDING: MatchPlayerLayer::FinishDuizhanMatchCallback on the screen "MatchPlayerLayer"
+    if (auto* matching = findScreen<MatchPlayerLayer>(MatchPlayerLayer::kName))
+        matching->FinishDuizhanMatchCallback();
 }
 
 void CharAttr::SubmitTtDataCallabck(const char* data, int)

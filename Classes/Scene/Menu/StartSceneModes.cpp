@@ -6,6 +6,7 @@
 #include "Loading/GameLoading.h"
 #include "Scene/Common/MenuParts.h"
 #include "Scene/Levels/Chapter.h"
+#include "Scene/Rank/MatchPlayerLayer.h"
 #include "Scene/Rewards/ExchangeDialogs.h"
 
 namespace {
@@ -107,6 +108,7 @@ void StartScene::leaveForRun()
 void StartScene::leaveForMatching()
 {
     setVisible(false);
-    // PENDING: MatchPlayerLayer: create it, name it "MatchPlayerLayer", replace the scene with sceneWith(it), and call
-    // its StartMatch.
+    MatchPlayerLayer* matching = MatchPlayerLayer::create();
+    director().replaceScene(sceneWith(matching));
+    matching->StartMatch();
 }

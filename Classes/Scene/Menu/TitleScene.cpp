@@ -7,7 +7,9 @@
 #include "Scene/Common/MenuParts.h"
 #include "Scene/Menu/StartScene.h"
 #include "Scene/Pets/PetRoleOnly.h"
+#include "Scene/Rank/DuizhanLayer.h"
 #include "Scene/Rank/Qgds_enter.h"
+#include "Scene/Rank/TiantiRank.h"
 #include "Scene/Rank/netwaitlayer.h"
 #include "Scene/Rewards/AwardLayer.h"
 #include "Scene/Rewards/ExchangeDialogs.h"
@@ -166,7 +168,7 @@ void TitleScene::allModeClickCallBack(Node* sender)
         break;
     case Versus:
         record.setInfinite(true, AllSceneSec::Versus);
-        // PENDING: addChild(DuizhanLayer::create(), kPickerZ);
+        addChild(DuizhanLayer::create(), kPickerZ);
         break;
     case Vip:
         record.setInfinite(true, AllSceneSec::Vip);
@@ -196,8 +198,8 @@ void TitleScene::openLadder()
         account.GetTiantiRank(account.GetUserData()->szUserKey);
         return;
     }
-    // PENDING: TiantiRank: make GameData's ladder screen if it holds none; add it to the running scene at z 0 unless it
-    // is there; show the top bar; updateMyInfo; show it; startAllActions; hide the title.
+    TiantiRank::show();
+    setVisible(false);
 }
 
 void TitleScene::openContest()

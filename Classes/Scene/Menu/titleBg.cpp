@@ -4,6 +4,7 @@
 #include "GameData/StoreKeys.h"
 #include "Scene/Common/MenuParts.h"
 #include "Scene/Menu/TitleScene.h"
+#include "Scene/Rank/TiantiRank.h"
 #include "Scene/Rewards/ExchangeDialogs.h"
 
 namespace {
@@ -152,7 +153,8 @@ void titleBg::btnBackCallback(Node* /*sender*/)
     if (isWindowOpen(*this))
         return;
     playClickSound();
-    // PENDING: TiantiRank: when GameData holds a ladder screen, hide it and call its stopAllActions.
+    if (TiantiRank* ladder = GameData::getInstance()->m_pTiantiRank)
+        ladder->hide();
     GameData::getInstance()->hideAllWnd();
     if (Node* title = findScreen("TitleScene"))
         title->setVisible(true);

@@ -5,6 +5,7 @@
 #include "Network/Protocol/BaseVariable.h"
 #include "Scene/Common/Screen.h"
 #include "Scene/Rank/RankPictures.h"
+#include "Scene/Rank/TiantiRank.h"
 #include "Scene/Windows/TipWnd.h"
 #include "User/CharAttr.h"
 
@@ -79,6 +80,7 @@ void modifynickname::changeNickname(const std::string& nickname)
     CharAttr* account = CharAttr::getInstance();
     account->ChangeNickName(UrlEncode(nickname), m_nSelectedHead);
     account->setOwnIdentity(nickname, m_nSelectedHead);
-    // PENDING: TiantiRank::updateMyInfo on GameData::m_pTiantiRank, if there is one
+    if (TiantiRank* ladder = GameData::getInstance()->m_pTiantiRank)
+        ladder->updateMyInfo();
     removeFromParent();
 }

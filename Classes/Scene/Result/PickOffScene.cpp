@@ -7,6 +7,7 @@
 #include "GamePlay/GamePlayMenuLayer.h"
 #include "GamePlay/GamePlayScene.h"
 #include "Scene/Common/MenuParts.h"
+#include "Scene/Rank/ResultTipLayer.h"
 #include "User/CharAttr.h"
 
 namespace {
@@ -210,11 +211,16 @@ void PickOffScene::SubmitDuizhanDataCallback()
     showMatchResult(CharAttr::getInstance()->m_EnemyDuizhanUserData.nMaxScore);
 }
 
-void PickOffScene::showMatchResult([[maybe_unused]] int opponentScore)
+void PickOffScene::showMatchResult(int opponentScore)
 {
     // A late verdict of an earlier match is not this floor's.
     if (!m_bSettled)
         return;
-    // PENDING: ResultTipLayer: create it; MySuccessful if m_nScore >= opponentScore, else MyFail;
-    // ShowMyScore(m_nScore); ShowEmenyScore(opponentScore); add it to the running scene at kTopmostZ.
+    ResultTipLayer& verdict = *runningScene()->addChild(ResultTipLayer::create(), kTopmostZ);
+    if (m_nScore >= opponentScore)
+        verdict.MySuccessful();
+    else
+        verdict.MyFail();
+    verdict.ShowMyScore(m_nScore);
+    verdict.ShowEmenyScore(opponentScore);
 }

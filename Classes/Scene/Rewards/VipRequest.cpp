@@ -4,6 +4,7 @@
 #include "GameData/GameData.h"
 #include "Scene/Common/Screen.h"
 #include "Scene/Menu/TitleScene.h"
+#include "Scene/Rank/TiantiRank.h"
 #include "Scene/Rewards/TreasureHunt.h"
 #include "Scene/Windows/TipWnd.h"
 #include "User/CharAttr.h"
@@ -45,7 +46,8 @@ void refreshOtherScreens()
     GameData::getInstance()->UpdateMoney();
     if (auto* hunt = findScreen<TreasureHunt>(TreasureHunt::kName))
         hunt->updateWnd();
-    // PENDING: TiantiRank::updateMyInfo on the screen "TiantiRank"
+    if (auto* ladder = findScreen<TiantiRank>(TiantiRank::kName))
+        ladder->updateMyInfo();
 }
 
 } // namespace
