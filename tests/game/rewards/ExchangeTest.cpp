@@ -1,0 +1,92 @@
+#include "Scene/Rewards/ExchangeDialogs.h"
+#include "Scene/Rewards/GiftOffers.h"
+#include "tests/game/rewards/RewardsFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Offer {
+    int price;
+    Wallet goods;
+    std::vector<int> events;
+};
+
+class ExchangeTest : public RewardsTest {
+protected:
+    Node& cell(int offer) { return *until("ScrollView_1").children().at(offer); }
+    void buy(int offer) { cell(offer).child<Widget>("button_1").activate(); }
+
+    template <class Dialog>
+    void checkOffers(const std::vector<Offer>& offers)
+    {
+        for (int i = 0; i < std::ssize(offers); ++i) {
+            SCOPED_TRACE(i);
+            const Offer& offer = offers[i];
+            open<Dialog>();
+            EXPECT_EQ(cell(i).child<Label>("Text_1").text(), std::to_string(offer.price));
+
+            setWallet({.diamonds = offer.price - 1});
+            buy(i);
+            EXPECT_EQ(wallet(), Wallet{.diamonds = offer.price - 1});
+            EXPECT_THAT(statistics(), IsEmpty());
+            EXPECT_TRUE(find("TipWnd"));
+
+            setWallet({.diamonds = offer.price});
+            buy(i);
+            buy(i);
+            EXPECT_EQ(wallet(), offer.goods);
+            EXPECT_EQ(statistics(), offer.events);
+        }
+    }
+};
+
+TEST_F(ExchangeTest, GoldIsSoldAtTheShownPriceAndNeverOnCredit)
+{
+    checkOffers<addGOLD>({{10, {.gold = 5200}, {32, 22}},
+                          {20, {.gold = 11000}, {33, 22}},
+                          {50, {.gold = 28000}, {34, 22}},
+                          {100, {.gold = 55000}, {35, 22}},
+                          {150, {.gold = 88000}, {36, 22}}});
+}
+
+TEST_F(ExchangeTest, LivesAreSoldAtTheShownPriceAndNeverOnCredit)
+{
+    checkOffers<addLife>({{17, {.lives = 5}, {37, 21}},
+                          {30, {.lives = 10}, {38, 21}},
+                          {58, {.lives = 20}, {39, 21}},
+                          {140, {.lives = 50}, {21}},
+                          {270, {.lives = 100}, {21}},
+                          {500, {.lives = 200}, {21}}});
+}
+
+TEST_F(ExchangeTest, DiamondPacksCanBeTakenAgainAndAgain)
+{
+    open<addDiamond>();
+    for (int offer : {0, 0, 1, 2, 3, 4, 5})
+        buy(offer);
+    EXPECT_EQ(wallet(), Wallet{.diamonds = 20 + 20 + 45 + 70 + 130 + 225 + 300});
+    EXPECT_THAT(statistics(), ElementsAre(31, 31, 2, 3, 4, 5, 6));
+}
+
+TEST_F(ExchangeTest, ADragThatStartsOnAButtonScrollsWithoutBuying)
+{
+    open<addGOLD>();
+    setWallet({.diamonds = 500});
+    const Vec2 button = cell(2).child("button_1").toWorld({50, 30});
+    drag(button, {button.x - 400, button.y});
+    EXPECT_LT(cell(2).child("button_1").toWorld({50, 30}).x, button.x - 300);
+    EXPECT_EQ(wallet(), Wallet{.diamonds = 500});
+}
+
+TEST_F(ExchangeTest, TheSpeedPackGivesItsPropsAtEveryTap)
+{
+    open<AwardNode>();
+    tap("btnGet");
+    tap("btnGet");
+    EXPECT_THAT((std::array{propCount(0), propCount(1), propCount(3)}), ElementsAre(30, 20, 20));
+    EXPECT_THAT(statistics(), ElementsAre(9, 9));
+}
+
+} // namespace
