@@ -52,7 +52,7 @@ class Surveyor:
         self.course.ground += [self._height] * length
 
     def gap(self, length, metal=None):
-        self._coin_arc(length / 2, 1 if length <= 4 else 2, metal)
+        self._coin_arc(length / 2, 1 if length <= 5 else 2, metal)
         self.course.ground += [None] * length
 
     def float(self, height, length, metal=None):
@@ -117,7 +117,7 @@ class Surveyor:
 
     def wave(self, length, metal):
         for i in range(length):
-            lift = round(1.5 - 1.5 * math.cos(2 * math.pi * i / 8))
+            lift = min(i % 8, 8 - i % 8)
             self._coin(self._column + i, self._height + 1 + lift, metal)
             self._coin(self._column + i, self._height + 2 + lift, metal)
 

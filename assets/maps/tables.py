@@ -8,6 +8,7 @@ RUNNER_X = 220
 PIXELS_PER_DISTANCE = 70
 SLOWEST_COLUMNS_PER_SECOND = 7 * 60 / TILE
 SHORTEST_SECONDS, LONGEST_SECONDS = 40, 90
+FINISH_COLUMNS = 25
 END_MARKER_GOAL = 6
 # Of the three landscapes, by chapter.
 RUNWAYS = {"town": 0, "woods": 1, "sugar": 2, "frost": 1, "works": 0}
@@ -82,7 +83,7 @@ def endless_waves():
 
 
 def check_length(title, courses):
-    seconds = sum(course.length for course in courses) / SLOWEST_COLUMNS_PER_SECOND
+    seconds = (sum(course.length for course in courses) + FINISH_COLUMNS) / SLOWEST_COLUMNS_PER_SECOND
     if not SHORTEST_SECONDS <= seconds <= LONGEST_SECONDS:
         raise AssetError(f"runs.txt: section {title} lasts {seconds:.0f} s, not {SHORTEST_SECONDS} to {LONGEST_SECONDS}")
 
