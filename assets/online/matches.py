@@ -5,14 +5,13 @@ from online.emblems import SHEET, STADIUM
 from online.versus import ROOMS
 from pipeline.layout import LEFT, node, sprite, sway
 
-RUN_SCREEN = (960, 640)
 VIP_GOLD_PERCENT = (20, 30, 50)
 
 
 def build(out):
     out.sheet(SHEET).picture("pic_match_find_45.png", (160, 160), magnifier())
     out.layout("res/csb/MatchEnemyLayer.csb", matching(), size=ui.SCREEN)
-    out.layout("res/csb/ResultTipLayer.csb", verdict(), size=RUN_SCREEN)
+    out.layout("res/csb/ResultTipLayer.csb", verdict(), size=ui.SCREEN)
     out.dictionary("desxml/des.xml", award_texts() | {
         f"vip_buff{level}": f"+{percent}% gold" for level, percent in enumerate(VIP_GOLD_PERCENT, 1)})
 
@@ -58,29 +57,29 @@ def matching():
         name="bg_node")
 
 
-def finisher(x, hue, suffix, figure, score, figure_y, pedestal_y):
-    return [ui.pedestal(250, at=(x, pedestal_y)), node(name=figure, at=(x, figure_y)),
-            ui.card((280, 140), hue=hue, at=(x, 118)),
-            sprite("tt_icon1.png", name=f"Sprite_33{suffix}", scale=0.6, at=(x - 98, 152)),
-            ui.heading("", 26, name=f"txUserName{suffix}", size=(190, 50), align="left", valign="center", shrink=True,
-                       at=(x + 31, 153)),
-            ui.inset((256, 56), at=(x, 94)), node(name=score, at=(x, 94)),
-            ui.ribbon("Winner!", 260, GOLD, name=f"pic_suc_tip_27{suffix}", visible=False, at=(x, 572)),
-            ui.ribbon("Beaten", 260, VIOLET, name=f"pic_fail_tip_28{suffix}", visible=False, at=(x, 572))]
+def finisher(x, hue, suffix, score):
+    return [ui.card((380, 156), hue=hue, at=(x, 112)),
+            sprite("tt_icon1.png", name=f"Sprite_33{suffix}", scale=0.7, at=(x - 140, 150)),
+            ui.heading("", 32, name=f"txUserName{suffix}", size=(270, 52), align="left", valign="center", shrink=True,
+                       at=(x + 38, 151)),
+            ui.inset((350, 60), at=(x, 84)), node(name=score, at=(x, 84)),
+            ui.ribbon("Winner!", 320, GOLD, name=f"pic_suc_tip_27{suffix}", visible=False, at=(x, 636)),
+            ui.ribbon("Beaten", 320, VIOLET, name=f"pic_fail_tip_28{suffix}", visible=False, at=(x, 636))]
 
 
 def strip(number, picture, caption):
     return ui.card(
-        (300, 88), ui.icon(picture, 52, at=(46, 47)), ui.label(caption, 20, VIOLET[2], anchor=LEFT, at=(86, 63)),
-        ui.label("0", 30, INK, name=f"Text_{number}", anchor=LEFT, at=(86, 35)),
-        hue=PAPER, name=f"pic_battle_end_bg_{number}", at=(480, 590 - 96 * number))
+        (360, 98), ui.icon(picture, 60, at=(54, 52)), ui.label(caption, 22, VIOLET[2], anchor=LEFT, at=(102, 70)),
+        ui.label("0", 34, INK, name=f"Text_{number}", anchor=LEFT, at=(102, 38)),
+        hue=PAPER, name=f"pic_battle_end_bg_{number}", at=(640, 646 - 106 * number))
 
 
 def verdict():
     facts = (("trophy", "Match award"), ("crown", "VIP bonus"), ("flag", "Distance"), ("star", "Score"))
-    return [sprite(STADIUM, scale=1.2, at=(480, 320)),
-            finisher(160, SKY, "", "node_role", "spScore", 362, 236),
-            finisher(800, CORAL, "_0", "node_role1", "node_enemyscore", 326, 236),
-            ui.heading("VS", 64, GOLD[1], at=(480, 586)),
+    return [sprite(STADIUM, at=ui.MIDDLE),
+            ui.pedestal(380, at=(230, 244)), node(name="node_role", scale=1.15, at=(220, 377)),
+            ui.pedestal(380, at=(1050, 244)), node(name="node_role1", scale=(-1.3, 1.3), at=(1030, 368)),
+            finisher(230, SKY, "", "spScore"), finisher(1050, CORAL, "_0", "node_enemyscore"),
+            ui.heading("VS", 76, GOLD[1], at=(640, 650)),
             [strip(number, *fact) for number, fact in enumerate(facts, 1)],
-            ui.push_button("Continue", size=(280, 88), name="btn_returngame", at=(480, 94))]
+            ui.push_button("Continue", size=(330, 96), name="btn_returngame", at=(640, 92))]

@@ -46,7 +46,7 @@ def card():
         ui.icon("coin", 36, name="btn_duizhan_s_1", at=(-14, 21)), ui.icon("gem", 36, name="btn_duizhan_s_2", at=(-14, 21)),
         ui.heading("0", 32, GOLD[0], name="tx_award", anchor=LEFT, at=(10, 23)),
         ui.badge("VIP x2", name="pic_tip_vip_2", rotation=12, at=(78, 156)),
-        ui.pill((224, 44), ui.label("Plays today", 23, anchor=LEFT, at=(18, 23)), at=(0, -38)),
+        ui.pill((224, 44), ui.label("Plays left", 23, anchor=LEFT, at=(18, 23)), at=(0, -38)),
         node(name="node_left_num", at=(62, -53)),
         name="bg_node")
 

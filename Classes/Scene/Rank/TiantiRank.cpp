@@ -220,6 +220,7 @@ void TiantiRank::startAllActions()
         levelLight.setPosition(level->step);
     scheduleOnce(&TiantiRank::moveAllChildrenUiCallabck, 0.1f);
     schedule(&TiantiRank::updateAward, 1);
+    updateAward(0);
 }
 
 void TiantiRank::stopAllActions()
