@@ -1,0 +1,140 @@
+#include "GameData/GameData.h"
+#include "GameData/PlayerData.h"
+#include "Scene/Common/Screen.h"
+#include "Scene/Rank/MatchPlayerLayer.h"
+#include "Scene/Rank/ResultTipLayer.h"
+#include "Scene/Rank/TiantiRank.h"
+#include "User/CharAttr.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+constexpr int kTwoDays = 48 * 60 * 60;
+
+class MatchScreens : public GameTest {
+protected:
+    MatchScreens()
+    {
+        launch();
+        useMenuResolution();
+    }
+
+    static GameData& progress() { return *GameData::getInstance(); }
+    static CharAttr& account() { return *CharAttr::getInstance(); }
+
+    void showLadder()
+    {
+        show(Node::create());
+        TiantiRank::show();
+        wait(1.1f);
+    }
+};
+
+TEST_F(MatchScreens, BuildingTheLadderLeavesTheModeAlone)
+{
+    progress().SetCurSelMode(GameMode::Level);
+    TiantiRank::held();
+    EXPECT_EQ(progress().GetCurSelMode(), GameMode::Level);
+}
+
+TEST_F(MatchScreens, TheLadderAwardIsPaidByLevelOnceInTwoDays)
+{
+    showLadder();
+    EXPECT_THAT(textOf("tx_award_tip1_left"), testing::StartsWith("47:59:5"));
+
+    const struct {
+        int level, gold, diamonds;
+    } cases[] = {{1, 500, 0}, {3, 2000, 5}, {6, 5000, 50}, {0, 0, 0}, {7, 0, 0}};
+    for (const auto& [level, gold, diamonds] : cases) {
+        SCOPED_TRACE(level);
+        account().m_MyTTUserData.nTiantiLv = level;
+        const int oldGold = progress().getGold();
+        const int oldDiamonds = progress().getdiamond();
+        tap("btn_gettiantiaward");
+        ASSERT_FALSE(find("CommonAwardLayer"));
+
+        setClock(wallClock().seconds() + kTwoDays);
+        until("tx_award_tip1");
+        tap("btn_gettiantiaward");
+        until("CommonAwardLayer").removeFromParent();
+        EXPECT_EQ(progress().getGold() - oldGold, gold);
+        EXPECT_EQ(progress().getdiamond() - oldDiamonds, diamonds);
+    }
+}
+
+TEST_F(MatchScreens, TheOwnRowFollowsThePlayersPlace)
+{
+    account().m_MyTTUserData = {.szUserKey = "me", .fSrate = 3333};
+    showLadder();
+    EXPECT_EQ(textOf("ownRow>sp_placeid"), "200");
+    EXPECT_TRUE(find("ownRow>sp_place_add"));
+    EXPECT_EQ(textOf("ownRow>Text_3"), "33.33%");
+
+    account().m_TiantiRankList = {{57, account().m_MyTTUserData}};
+    TiantiRank::held().updateMyInfo();
+    EXPECT_EQ(textOf("ownRow>sp_placeid"), "57");
+    EXPECT_EQ(until("ownRow>sp_placeid").scale(), 1);
+    EXPECT_FALSE(find("ownRow>sp_place_add"));
+
+    account().m_TiantiRankList[0].nPlace = 2;
+    TiantiRank::held().updateMyInfo();
+    EXPECT_TRUE(find("ownRow>pic_tianti_no2.png"));
+    EXPECT_FALSE(find("ownRow>sp_placeid"));
+}
+
+TEST_F(MatchScreens, ShowingTheLadderTwiceLeavesItsPanelsInPlace)
+{
+    showLadder();
+    TiantiRank::show();
+    wait(1);
+    EXPECT_NEAR(until("left_node").x(), 231, 0.01);
+    EXPECT_NEAR(until("right_node").x(), 992, 0.01);
+    EXPECT_EQ(until("cur_lv_sp").actionCount(), 1);
+}
+
+TEST_F(MatchScreens, AnUnknownOpponentStillSlidesInAndOnlyOnce)
+{
+    progress().SetCurSelMode(GameMode::Ladder);
+    account().m_EnemyTTUserData = {.nHid = 99, .nTiantiLv = -4, .nTTMaxScore = 777};
+    MatchPlayerLayer& matching = show(MatchPlayerLayer::create());
+    matching.StartMatch();
+    wait(2.1f);
+    matching.FinishTiantiMatchCallback();
+    matching.FinishTiantiMatchCallback();
+    wait(1);
+    EXPECT_NEAR(until("node_emeny1").x(), 990, 0.01);
+    EXPECT_TRUE(find("node_emeny1>res/csb/part_dorvanis.csb"));
+    EXPECT_TRUE(find("right_node>tt_icon1.png"));
+    EXPECT_EQ(textOf("Text_5_0"), "777");
+}
+
+TEST_F(MatchScreens, TheVerdictAnnouncesWhatTheRoomPaid)
+{
+    const struct {
+        int mode, vip;
+        bool won;
+        const char* award;
+    } cases[] = {
+        {GameMode::Ladder, 3, true, "None"},
+        {GameMode::VersusRoom1, 1, true, "388 gold"},
+        {GameMode::VersusRoom2, 0, true, "2588 gold"},
+        {GameMode::VersusRoom2, 1, true, "5176 gold"},
+        {GameMode::VersusRoom3, 2, true, "10 diamonds"},
+        {GameMode::VersusRoom4, 3, true, "84 diamonds"},
+        {GameMode::VersusRoom4, 3, false, "None"},
+    };
+    PlayerData::getInstance()->m_fScore = 1234.9f;
+    for (const auto& [mode, vip, won, award] : cases) {
+        progress().SetCurSelMode(mode);
+        progress().setVip(vip);
+        ResultTipLayer& verdict = show(ResultTipLayer::create());
+        won ? verdict.MySuccessful() : verdict.MyFail();
+        wait(1.5f);
+        EXPECT_EQ(textOf("Text_1"), award);
+        EXPECT_EQ(textOf("Text_4"), "1234");
+        EXPECT_EQ(find("pic_suc_tip_27") != nullptr, won);
+        EXPECT_EQ(find("pic_suc_tip_27_0") != nullptr, !won);
+    }
+}
+
+} // namespace
