@@ -42,6 +42,32 @@ std::array<float, 4> cuts(float start, float length, float before, float after)
     return {start, start + before * fit, start + length - after * fit, start + length};
 }
 
+/// A run of texels along one side of a sliced picture, and how far along the box it is shown.
+struct Stretch {
+    float firstTexel = 0, lastTexel = 0;
+    float from = 0, to = 0;
+};
+
+/// Only the texels from `kept` to `keptEnd` have survived trimming.
+std::array<Stretch, 3> stretches(const std::array<float, 4>& texels, const std::array<float, 4>& places, float kept,
+                                 float keptEnd)
+{
+    std::array<Stretch, 3> result;
+    for (int i = 0; i < 3; ++i) {
+        const float first = std::max(texels[i], kept);
+        const float last = std::min(texels[i + 1], keptEnd);
+        if (last < first)
+            continue;
+        const float length = texels[i + 1] - texels[i];
+        // Smoothing would smear the borders far into a lengthened middle.
+        const float inset = places[i + 1] - places[i] > length + 1 ? std::min(0.5f, (last - first) / 2) : 0;
+        result[i] = {first + inset, last - inset,
+                     mix(places[i], places[i + 1], length > 0 ? (first - texels[i]) / length : 0),
+                     mix(places[i], places[i + 1], length > 0 ? (last - texels[i]) / length : 1)};
+    }
+    return result;
+}
+
 } // namespace
 
 void Renderer::drawPicture(const SpriteFrame& picture, const Transform& toWorld, const Rect& box,
@@ -70,27 +96,21 @@ void Renderer::drawSliced(const SpriteFrame& picture, const Transform& toWorld, 
     const Slice& slice = style.slice;
     const Rect frame = picture.rect();
     const Rect whole{frame.origin() - picture.trim(), picture.size()};
-    const auto sourceX = cuts(whole.x, whole.width, slice.left, slice.right);
-    const auto sourceY = cuts(whole.y, whole.height, slice.top, slice.bottom);
-    const auto boxX = cuts(box.x, box.width, slice.left, slice.right);
-    const auto depth = cuts(0, box.height, slice.top, slice.bottom);
+    const auto columns = stretches(cuts(whole.x, whole.width, slice.left, slice.right),
+                                   cuts(box.x, box.width, slice.left, slice.right), frame.x, frame.right());
+    const auto rows = stretches(cuts(whole.y, whole.height, slice.top, slice.bottom),
+                                cuts(0, box.height, slice.top, slice.bottom), frame.y, frame.top());
+    const auto place = [&](float x, float depth) { return toWorld.apply(Vec2{x, box.top() - depth}); };
 
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const Rect cell = between({sourceX[column], sourceY[row]}, {sourceX[column + 1], sourceY[row + 1]});
-            const Rect source = overlap(cell, frame);
-            if (source.width <= 0 || source.height <= 0)
+    for (const Stretch& row : rows) {
+        for (const Stretch& column : columns) {
+            if (row.from == row.to || column.from == column.to)
                 continue;
-            const auto x = [&](float texel) {
-                return mix(boxX[column], boxX[column + 1], (texel - cell.x) / cell.width);
-            };
-            const auto y = [&](float texel) {
-                return box.top() - mix(depth[row], depth[row + 1], (texel - cell.y) / cell.height);
-            };
-            const auto corner = [&](float u, float v) { return Corner{toWorld.apply(Vec2{x(u), y(v)}), {u, v}}; };
             drawQuad(*picture.texture(),
-                     {corner(source.x, source.top()), corner(source.right(), source.top()),
-                      corner(source.right(), source.y), corner(source.x, source.y)},
+                     {Corner{place(column.from, row.to), {column.firstTexel, row.lastTexel}},
+                      Corner{place(column.to, row.to), {column.lastTexel, row.lastTexel}},
+                      Corner{place(column.to, row.from), {column.lastTexel, row.firstTexel}},
+                      Corner{place(column.from, row.from), {column.firstTexel, row.firstTexel}}},
                      style);
         }
     }
