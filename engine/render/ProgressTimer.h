@@ -27,7 +27,9 @@ protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
 
 private:
-    void drawSweep(Renderer& renderer, const Transform& toWorld, float share) const;
+    // `box` is what trimming has left of the picture, from its bottom left.
+    void drawBar(Renderer& renderer, const Transform& toWorld, const Rect& box, float share) const;
+    void drawSweep(Renderer& renderer, const Transform& toWorld, const Rect& box, float share) const;
 
     RefPtr<SpriteFrame> m_picture;
     Kind m_kind = Kind::Bar;
