@@ -1,5 +1,7 @@
 #include "engine/render/Image.h"
 
+#include "engine/base/Geometry.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -35,18 +37,33 @@ bool isWhole(std::string_view bytes)
                                                      : bytes.starts_with("\xff\xd8") && bytes.ends_with("\xff\xd9"));
 }
 
-/// 0 if it is too large.
-int pngSide(std::string_view bytes, std::size_t offset)
+std::size_t bigEndian(std::string_view bytes)
 {
-    std::uint32_t side = 0;
-    for (const char byte : bytes.substr(offset, 4))
-        side = side << 8 | static_cast<std::uint8_t>(byte);
-    return side <= kLargestSide ? static_cast<int>(side) : 0;
+    std::size_t value = 0;
+    for (const char byte : bytes)
+        value = value << 8 | static_cast<std::uint8_t>(byte);
+    return value;
 }
 
-bool hasUsableSize(std::string_view png)
+Size jpegSize(std::string_view bytes)
 {
-    return pngSide(png, 16) > 0 && pngSide(png, 20) > 0;
+    constexpr std::size_t kBaseline = 0xffc0, kProgressive = 0xffc2;
+    for (std::size_t at = 2; at + 9 <= bytes.size(); at += 2 + bigEndian(bytes.substr(at + 2, 2))) {
+        if (const std::size_t marker = bigEndian(bytes.substr(at, 2)); marker >= kBaseline && marker <= kProgressive)
+            return {bigEndian(bytes.substr(at + 7, 2)), bigEndian(bytes.substr(at + 5, 2))};
+    }
+    return {};
+}
+
+/// What the header says; nothing for a file that is not worth decoding.
+std::optional<Size> usableSize(std::string_view bytes)
+{
+    if (!isWhole(bytes))
+        return std::nullopt;
+    const Size size =
+        isPng(bytes) ? Size{bigEndian(bytes.substr(16, 4)), bigEndian(bytes.substr(20, 4))} : jpegSize(bytes);
+    const auto [shorter, longer] = std::minmax(size.width, size.height);
+    return shorter > 0 && longer <= kLargestSide ? std::optional(size) : std::nullopt;
 }
 
 } // namespace
@@ -57,11 +74,11 @@ std::optional<Image> Image::load(const std::filesystem::path& file)
 {
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const std::string bytes = contentOf(file);
-    if (!isWhole(bytes) || (isPng(bytes) && !hasUsableSize(bytes)))
+    if (!usableSize(bytes))
         return std::nullopt;
     const SdlSurface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                              SDL_FreeSurface);
-    if (!decoded || decoded->w > kLargestSide || decoded->h > kLargestSide)
+    if (!decoded)
         return std::nullopt;
     const SdlSurface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba)
@@ -76,12 +93,12 @@ std::optional<Image> Image::load(const std::filesystem::path& file)
 
 std::optional<Image> Image::measure(const std::filesystem::path& file)
 {
-    const std::string bytes = contentOf(file);
-    if (!isPng(bytes) || !isWhole(bytes) || !hasUsableSize(bytes))
-        return load(file);
+    const auto size = usableSize(contentOf(file));
+    if (!size)
+        return std::nullopt;
     Image image(0, 0);
-    image.m_width = pngSide(bytes, 16);
-    image.m_height = pngSide(bytes, 20);
+    image.m_width = static_cast<int>(size->width);
+    image.m_height = static_cast<int>(size->height);
     return image;
 }
 

@@ -16,7 +16,7 @@ public:
     Image(int width, int height);
     /// Nothing if the file is no PNG or JPEG, or is damaged.
     static std::optional<Image> load(const std::filesystem::path& file);
-    /// The same, but a PNG gives only its size and no pixels, which is much quicker.
+    /// The same, but with only the size and no pixels, which is much quicker.
     static std::optional<Image> measure(const std::filesystem::path& file);
     /// Without alpha.
     bool savePng(const std::filesystem::path& file) const;
