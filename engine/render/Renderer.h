@@ -67,7 +67,9 @@ public:
     /// Of the last finished frame.
     int drawCalls() const { return m_drawCalls; }
     /// The design area as last drawn, until it is presented.
-    Image readPixels() const;
+    Image readPixels() const { return readPixels(m_viewport); }
+    /// In the window's pixels, from its bottom left.
+    static Image readPixels(const Rect& area);
 
 private:
     struct Vertex {

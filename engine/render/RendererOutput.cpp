@@ -132,10 +132,10 @@ void Renderer::applyMask(const State& state) const
     glStencilOp(GL_KEEP, GL_KEEP, kChangeByPass[static_cast<int>(state.maskPass)]);
 }
 
-Image Renderer::readPixels() const
+Image Renderer::readPixels(const Rect& area)
 {
-    Image image(whole(m_viewport.width), whole(m_viewport.height));
-    glReadPixels(whole(m_viewport.x), whole(m_viewport.y), image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+    Image image(whole(area.width), whole(area.height));
+    glReadPixels(whole(area.x), whole(area.y), image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                  image.row(0).data());
     for (int y = 0; y < image.height() / 2; ++y)
         std::ranges::swap_ranges(image.row(y), image.row(image.height() - 1 - y));

@@ -1,12 +1,11 @@
 #include "engine/render/Surface.h"
 
-#include <GLES2/gl2.h>
+#include "engine/render/Renderer.h"
+
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <stdexcept>
-#include <vector>
 
 namespace engine {
 namespace {
@@ -101,19 +100,7 @@ void Surface::present()
 
 bool Surface::savePng(const std::filesystem::path& file) const
 {
-    const int width = static_cast<int>(pixelSize().width);
-    const int height = static_cast<int>(pixelSize().height);
-    const int pitch = 4 * width;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(pitch) * height);
-    for (int row = 0; row < height; ++row)
-        glReadPixels(0, height - 1 - row, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixels[row * pitch]);
-    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4)
-        pixels[alpha] = 255;
-
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    return picture && IMG_SavePNG(picture.get(), file.c_str()) == 0;
+    return Renderer::readPixels({{}, pixelSize()}).savePng(file);
 }
 
 } // namespace engine
