@@ -31,6 +31,12 @@ Rect inkBoundsOf(const Image& image)
     return {left, top, std::clamp(right, left, image.width()) - left, std::clamp(bottom, top, image.height()) - top};
 }
 
+/// An absolute path still names its texture when the file has gone.
+std::string pathFor(std::string_view file)
+{
+    return file.starts_with('/') ? std::string(file) : files().fullPath(file);
+}
+
 std::optional<Image> readPicture(const std::string& path, bool withPixels)
 {
     return withPixels ? Image::load(path) : Image::measure(path);
@@ -79,16 +85,6 @@ void Texture::update(int x, int y, const Image& part)
                     part.pixels().data());
 }
 
-std::string TextureCache::pathFor(std::string_view file)
-{
-    if (const auto known = m_pathsByName.find(file); known != m_pathsByName.end())
-        return known->second;
-    const std::string path = files().fullPath(file);
-    if (!path.empty())
-        m_pathsByName.emplace(file, path);
-    return path;
-}
-
 Texture* TextureCache::find(std::string_view file)
 {
     const auto found = m_byPath.find(pathFor(file));
@@ -98,7 +94,7 @@ Texture* TextureCache::find(std::string_view file)
 Texture* TextureCache::adopt(const std::string& path, std::string_view file, const std::optional<Image>& image)
 {
     if (!image) {
-        logMissing("picture", file, path.empty() ? "not found" : "damaged");
+        logMissing("picture", file, files().exists(file) ? "damaged" : "not found");
         return nullptr;
     }
     return m_byPath[path] = Texture::create(*image, std::string(file));
@@ -135,7 +131,7 @@ void TextureCache::runInBackground(std::function<void()> job, std::function<void
 void TextureCache::poll()
 {
     // What a completion asks for waits for the next poll.
-    for (std::size_t left = m_jobs.size(); left > 0 && isReady(m_jobs.front().first); --left) {
+    for (std::size_t left = m_jobs.size(); left > 0 && !m_jobs.empty() && isReady(m_jobs.front().first); --left) {
         const auto done = std::move(m_jobs.front().second);
         m_jobs.pop_front();
         done();
@@ -168,7 +164,6 @@ void TextureCache::remove(std::string_view file)
 void TextureCache::clear()
 {
     m_byPath.clear();
-    m_pathsByName.clear();
 }
 
 } // namespace engine

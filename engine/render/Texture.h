@@ -67,10 +67,8 @@ public:
     void runInBackground(std::function<void()> job, std::function<void()> done);
 
 private:
-    std::string pathFor(std::string_view file);
     Texture* adopt(const std::string& path, std::string_view file, const std::optional<Image>& image);
 
-    std::map<std::string, std::string, std::less<>> m_pathsByName;
     std::map<std::string, RefPtr<Texture>> m_byPath;
     std::deque<std::pair<std::future<void>, std::function<void()>>> m_jobs;
     Worker m_worker;
