@@ -44,7 +44,8 @@ SpriteFrame* SpriteFrame::whole(Texture* texture)
 bool SpriteFrameCache::addSheet(std::string_view plist, Texture* texture)
 {
     const std::string path = files().fullPath(plist);
-    if (m_sheets.contains(path))
+    // Frames left on an evicted texture would keep the picture in memory twice.
+    if (const auto known = m_sheets.find(path); known != m_sheets.end() && (!texture || texture == known->second))
         return true;
     const Dictionary sheet = Dictionary::load(plist);
     if (sheet.empty())
@@ -62,13 +63,14 @@ bool SpriteFrameCache::addSheet(std::string_view plist, Texture* texture)
         const auto box = numbersIn(frame.text("frame"), 4);
         const auto size = numbersIn(frame.text("sourceSize"), 2);
         const auto trim = numbersIn(frame.text("trim"), 2);
-        if (size[0] == 0 || size[1] == 0)
+        const bool isInside = box[0] + box[2] <= texture->size().width && box[1] + box[3] <= texture->size().height;
+        if (std::min({box[2], box[3], size[0], size[1]}) == 0 || !isInside)
             logMissing("sheet", plist, "has a malformed frame " + name);
         else
             add(name, make<SpriteFrame>(texture, Rect{box[0], box[1], box[2], box[3]}, Size{size[0], size[1]},
                                         Vec2{trim[0], trim[1]}, name));
     }
-    m_sheets.insert(path);
+    m_sheets[path] = texture;
     return true;
 }
 

@@ -2,8 +2,6 @@
 
 #include "engine/render/Texture.h"
 
-#include <set>
-
 namespace engine {
 
 /// A named part of a texture, perhaps with its empty margins trimmed off.
@@ -47,7 +45,7 @@ public:
 
 private:
     std::map<std::string, RefPtr<SpriteFrame>, std::less<>> m_frames;
-    std::set<std::string> m_sheets;
+    std::map<std::string, RefPtr<Texture>> m_sheets;
 };
 
 inline SpriteFrameCache& spriteFrames()
