@@ -5,6 +5,7 @@
 #include "engine/files/XmlFile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <stdexcept>
 
@@ -76,17 +77,30 @@ void readTileSetOrLink(MapFile& map, const XmlElement& element, std::string_view
     readTileSet(map, *tileSet.root(), firstId, linked);
 }
 
+std::vector<Tile> readTiles(std::string_view csv)
+{
+    std::vector<Tile> tiles;
+    tiles.reserve(csv.size() / 2);
+    for (const char *at = csv.data(), *end = at + csv.size(); at != end;) {
+        if (*at == ',' || static_cast<unsigned char>(*at) <= ' ') {
+            ++at;
+            continue;
+        }
+        const auto [next, error] = std::from_chars(at, end, tiles.emplace_back().bits);
+        if (error != std::errc() || tiles.back().id() > kLargestId)
+            throw std::runtime_error("has a bad tile");
+        at = next;
+    }
+    return tiles;
+}
+
 MapFile::Layer readLayer(const MapFile& map, const XmlElement& element)
 {
     const XmlElement* data = element.first_node("data");
     if (!data || attribute(*data, "encoding") != "csv")
         throw std::runtime_error("has a layer that is not in CSV");
-    MapFile::Layer layer{std::string(attribute(element, "name")), attribute(element, "visible") != "0", {}};
-    for (std::string_view rest(data->value(), data->value_size());; rest.remove_prefix(rest.find(',') + 1)) {
-        layer.tiles.push_back(std::clamp(toInt(rest), 0, kLargestId));
-        if (rest.find(',') == rest.npos)
-            break;
-    }
+    MapFile::Layer layer{std::string(attribute(element, "name")), attribute(element, "visible") != "0",
+                         readTiles({data->value(), data->value_size()})};
     if (std::ssize(layer.tiles) != map.columns * map.rows)
         throw std::runtime_error("has a layer of the wrong size");
     return layer;
@@ -104,6 +118,8 @@ MapObject readObject(const MapFile& map, const XmlElement& element)
 
 MapFile readMap(const XmlElement& root, std::string_view file)
 {
+    if (attribute(root, "orientation") != "orthogonal")
+        throw std::runtime_error("is no orthogonal map");
     MapFile map{number(root, "width", 1),
                 number(root, "height", 1),
                 {number(root, "tilewidth", 1), number(root, "tileheight", 1)}};

@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Service.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,17 @@ struct MapObject {
     /// From the map's bottom-left corner.
     int x = 0;
     int y = 0;
+};
+
+/// A cell as TMX stores it: an id, with the ways in which its picture is mirrored in the top bits.
+struct Tile {
+    std::uint32_t bits = 0;
+
+    int id() const { return static_cast<int>(bits & 0x0fff'ffff); }
+    bool flipsX() const { return bits >> 31 & 1; }
+    bool flipsY() const { return bits >> 30 & 1; }
+    /// Before the other two. With one of them it makes a quarter turn.
+    bool swapsAxes() const { return bits >> 29 & 1; }
 };
 
 /// What a TMX file holds. Its layers must be in the CSV encoding.
@@ -33,7 +45,7 @@ struct MapFile {
         std::string name;
         bool visible = true;
         /// Row by row from the top.
-        std::vector<int> tiles;
+        std::vector<Tile> tiles;
     };
 
     int columns = 0;

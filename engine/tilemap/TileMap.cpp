@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+/// Maps that scroll side by side each add up their own rounding, which would open a crack between them.
+constexpr float kEdgeOverlap = 0.125f;
+
 /// Half a pixel inside the tile, so that smoothing takes nothing from its neighbours in the picture.
 Rect sourceOf(const MapFile::TileSet& set, int id)
 {
@@ -30,13 +33,13 @@ TileLayer::TileLayer(std::shared_ptr<const MapFile> map, const MapFile::Layer& l
 
 int TileLayer::tileAt(Cell cell) const
 {
-    return contains(cell) ? m_tiles[indexOf(cell)] : 0;
+    return contains(cell) ? m_tiles[indexOf(cell)].id() : 0;
 }
 
 void TileLayer::setTileAt(Cell cell, int id)
 {
     if (contains(cell))
-        m_tiles[indexOf(cell)] = id;
+        m_tiles[indexOf(cell)] = {static_cast<std::uint32_t>(std::max(id, 0))};
 }
 
 bool TileLayer::isTileVisible(Cell cell) const
@@ -61,7 +64,6 @@ void TileLayer::draw(Renderer& renderer, const Transform& toWorld)
     const auto columnAt = [this](float x) {
         return static_cast<int>(std::clamp(x / m_map->tileSize.width, -1.0f, static_cast<float>(columns() - 1)));
     };
-    const PictureStyle style{.color = displayedColor()};
 
     // Set by set, so that each is one draw call. A tile larger than the grid reaches up and to the right.
     for (std::size_t number = 0; number < m_textures.size(); ++number) {
@@ -71,12 +73,34 @@ void TileLayer::draw(Renderer& renderer, const Transform& toWorld)
         const int last = m_textures[number] ? columnAt(inView.right()) : -1;
         for (Cell cell{std::max(columnAt(inView.x - set.tileSize.width), 0), 0}; cell.column <= last; ++cell.column) {
             for (cell.row = 0; cell.row < rows(); ++cell.row) {
-                if (const int id = m_tiles[indexOf(cell)]; id >= set.firstId && id < endId && !m_hidden[indexOf(cell)])
-                    renderer.drawRegion(*m_textures[number], sourceOf(set, id), toWorld,
-                                        {positionAt(cell), set.tileSize}, style);
+                const int id = m_tiles[indexOf(cell)].id();
+                if (id >= set.firstId && id < endId && !m_hidden[indexOf(cell)])
+                    drawTile(renderer, toWorld, number, cell);
             }
         }
     }
+}
+
+void TileLayer::drawTile(Renderer& renderer, const Transform& toWorld, std::size_t setNumber, Cell cell) const
+{
+    const MapFile::TileSet& set = m_map->tileSets[setNumber];
+    const Tile tile = m_tiles[indexOf(cell)];
+    const Rect source = sourceOf(set, tile.id());
+    Rect box{positionAt(cell), set.tileSize};
+    if (cell.column == columns() - 1)
+        box.width += kEdgeOverlap;
+
+    const auto corner = [&](bool right, bool bottom) {
+        bool across = right != tile.flipsX();
+        bool down = bottom != tile.flipsY();
+        if (tile.swapsAxes())
+            std::swap(across, down);
+        return Renderer::Corner{toWorld.apply(Vec2{right ? box.right() : box.x, bottom ? box.y : box.top()}),
+                                {across ? source.right() : source.x, down ? source.top() : source.y}};
+    };
+    renderer.drawQuad(*m_textures[setNumber],
+                      {corner(false, true), corner(true, true), corner(true, false), corner(false, false)},
+                      {.color = displayedColor()});
 }
 
 TileMap* TileMap::create(std::string_view file)

@@ -43,11 +43,12 @@ private:
         return cell.column >= 0 && cell.column < columns() && cell.row >= 0 && cell.row < rows();
     }
     int indexOf(Cell cell) const { return cell.row * columns() + cell.column; }
+    void drawTile(Renderer& renderer, const Transform& toWorld, std::size_t setNumber, Cell cell) const;
 
     std::shared_ptr<const MapFile> m_map;
     /// By tile set.
     std::vector<RefPtr<Texture>> m_textures;
-    std::vector<int> m_tiles;
+    std::vector<Tile> m_tiles;
     std::vector<bool> m_hidden;
 };
 
