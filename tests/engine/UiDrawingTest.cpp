@@ -1,45 +1,9 @@
-#include "UiStage.h"
+#include "Canvas.h"
 
 namespace engine {
 namespace {
 
-constexpr Color kRed{255, 0, 0};
-
-struct WithSurface {
-    std::unique_ptr<Surface> surface = Surface::offscreen({1280, 720});
-};
-
-class UiDrawing : WithSurface, public UiStage {
-protected:
-    UiDrawing() : UiStage(true) {}
-
-    void shoot()
-    {
-        m_runtime.draw();
-        m_shot = Renderer::instance().readPixels();
-    }
-    /// In window pixels from the bottom left.
-    Color pixel(int x, int y) const { return m_shot.at(x, m_shot.height() - 1 - y).withAlpha(255); }
-    int count(Rect box, auto&& matches) const
-    {
-        int found = 0;
-        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.top()); ++y) {
-            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.right()); ++x)
-                found += matches(pixel(x, y));
-        }
-        return found;
-    }
-    int countOf(Color color, Rect box) const
-    {
-        return count(box, [color](Color each) { return each == color; });
-    }
-    int countLit(Rect box) const
-    {
-        return count(box, [](Color each) { return each != kBlack; });
-    }
-
-    Image m_shot;
-};
+using UiDrawing = Canvas;
 
 TEST_F(UiDrawing, PanelsClipAndBarsFillFromTheLeft)
 {
@@ -104,7 +68,7 @@ TEST_F(UiDrawing, LabelsShareOneBatchAndKeepTheirLettersWhenTheAtlasFillsUp)
     show(R"({"children": [{"type": "text", "text": "Keep", "position": [50, 20], "outline": ["#ff0000", 2]},
         {"type": "text", "text": "跑 me", "font": "fonts/title.ttf", "fontSize": 30, "position": [150, 20]}]})");
     shoot();
-    EXPECT_EQ(Renderer::instance().drawCalls(), 1);
+    EXPECT_EQ(drawCalls(), 1);
     const int kept = countLit({0, 0, 200, 40});
 
     Label& giant = *scene().addChild(Label::create("ABCDEFGHIJKLMNOPQRSTUVWXYZ", kTitleFont, 200));
