@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kChapters = 5;
 constexpr float kDragThreshold = 70;
 /// Only the chapter in front stands above it.
 constexpr int kVeilZ = 700;
@@ -21,11 +20,11 @@ bool Chapter::init()
     m_pRing = addMenuBackdrop(*this).addChild(Layer::create());
     addDimmer(*m_pRing, 150)->setZOrder(kVeilZ);
 
-    if (progress.getCurChapterId() < 1 || progress.getCurChapterId() > kChapters)
+    if (progress.getCurChapterId() < 1 || progress.getCurChapterId() > kChapterCount)
         progress.setCurChapterId(1);
     m_nFirstChapter = progress.getCurChapterId() - 1;
-    for (int item = 0; item < kChapters; ++item)
-        addMenuItem(Sprite::create(formatText("erth%d.png", (m_nFirstChapter + item) % kChapters + 1)));
+    for (int item = 0; item < kChapterCount; ++item)
+        addMenuItem(Sprite::create(formatText("erth%d.png", (m_nFirstChapter + item) % kChapterCount + 1)));
 
     addClouds(*this, 1000);
     setTouchEnabled(true);
@@ -53,7 +52,7 @@ void Chapter::updatePositionWithAnimation2()
 
 void Chapter::actionEndCallBack(float /*dt*/)
 {
-    chooseChopter((m_nFirstChapter + getCurrentItem()) % kChapters);
+    chooseChopter((m_nFirstChapter + getCurrentItem()) % kChapterCount);
 }
 
 void Chapter::actionEndCallBack1(float /*dt*/)
@@ -101,9 +100,10 @@ void Chapter::reopen()
 
 bool Chapter::onTouchBegan(const Touch& /*touch*/)
 {
-    if (isWindowOpen(*this) || m_bTouchLocked)
+    if (isWindowOpen(*this))
         return false;
-    stopItems();
+    if (!m_bTouchLocked)
+        stopItems();
     m_bDragging = false;
     return true;
 }

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kSections = 6;
 constexpr int kUnlockPriceStep = 20;
 
 Label* addLargeDigits(Node& parent, const std::string& digits, Vec2 position)
@@ -34,7 +33,7 @@ bool chooseSection::init()
 
 int chooseSection::levelId(int section) const
 {
-    return (ChapterID - 1) * kSections + section;
+    return ::levelId(ChapterID, section);
 }
 
 int chooseSection::unlockPrice() const
@@ -44,18 +43,12 @@ int chooseSection::unlockPrice() const
 
 void chooseSection::buildLockView()
 {
-    const auto addButton = [this](std::string_view picture, Vec2 position,
-                                  void (chooseSection::*handler)(Node*)) -> Node& {
-        Button* button = addChild(Button::create(picture));
-        button->setPosition(position);
-        button->setOnClick([this, handler](Node* sender) { (this->*handler)(sender); });
-        return *button;
-    };
     Sprite& notice = addSprite(*this, "UI/pic_unlock.png", {640, 260});
     addSprite(*this, "luckpic_1.png", {640, 350});
-    Node& unlock = addButton("luckBtn.png", {640, 140}, &chooseSection::unlockChapterCallback);
-    addButton("left.png", {100, 360}, &chooseSection::onLeftDown);
-    addButton("right.png", {1180, 360}, &chooseSection::onRightDown);
+    Node& unlock =
+        addButton(*this, "luckBtn.png", {640, 140}, std::bind_front(&chooseSection::unlockChapterCallback, this));
+    addButton(*this, "left.png", {100, 360}, std::bind_front(&chooseSection::onLeftDown, this));
+    addButton(*this, "right.png", {1180, 360}, std::bind_front(&chooseSection::onRightDown, this));
 
     addLargeDigits(unlock, std::to_string(unlockPrice()), {unlock.width() / 3 + 35, unlock.height() / 2 + 4});
     const int starsMissing = std::max(GameData::getInstance()->getNeedStar(ChapterID), 0);
@@ -67,7 +60,7 @@ void chooseSection::buildSectionView()
 {
     Layout& view = addLayout(*this, "res/csb/PickOff.csb", 1);
     const int lastOpen = GameData::getInstance()->getMinUnlockInChapter(ChapterID);
-    for (int section = 1; section <= kSections; ++section) {
+    for (int section = 1; section <= kSectionsPerChapter; ++section) {
         auto& button = view.child<Button>(formatText("Button_%d", section));
         // A drag that starts on a section still turns the ring.
         button.setSwallowsTouches(false);

@@ -45,7 +45,7 @@ void chooseSection::Gofighting(Node* sender)
     onClick(*m_pSpeedDialog, "btnStart", this, &chooseSection::start).addChild(StartButtonEffect::create());
     onClick(*m_pSpeedDialog, "btnOut", this, &chooseSection::closefightingUI);
     onClick(*m_pSpeedDialog, "setSpeeddown/btnSetSpeed", this, &chooseSection::chooseSpeed);
-    for (int chapter = 1; chapter <= 5; ++chapter)
+    for (int chapter = 1; chapter <= kChapterCount; ++chapter)
         m_pSpeedDialog->child(formatText("Sprite_des%d", chapter)).setVisible(chapter == ChapterID);
 
     GameData::getInstance()->SetAwardCoinCache(CoinConfData::getInstance()->GetCoinByLv(levelId(m_nSection)));

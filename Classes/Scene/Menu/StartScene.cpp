@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kPriceStyle = 4;
 constexpr float kRowPitch = 100;
 constexpr int kTallRole = 3;
 
@@ -152,9 +151,7 @@ void StartScene::addPropRow(ScrollView& list, int prop, const std::string& descr
     addSprite(row, kPropRows[prop].picture, {180, 46}, 1);
     addSprite(row, "task_6.png", {180, 46}).setScale(0.8f);
 
-    Button* buyButton = row.addChild(Button::create("btnBuy.png"), 0, prop);
-    buyButton->setPosition({560, 46});
-    buyButton->setOnClick([this](Node* sender) { buy(sender); });
+    addButton(row, "btnBuy.png", {560, 46}, [this](Node* sender) { buy(sender); }).setTag(prop);
 
     Label* count = addSprite(row, "equ/yaundian.png", {140, 70}, 2).addChild(Label::create("", kTextFont, 23), 100);
     count->setPosition({20, 20});
@@ -168,7 +165,7 @@ void StartScene::addPropRow(ScrollView& list, int prop, const std::string& descr
 
     const bool costsDiamonds = PropId::costsDiamonds(prop);
     addSprite(row, costsDiamonds ? "19.png" : "21.png", {280, 25}).setScale(costsDiamonds ? 0.7f : 1);
-    Node* price = row.addChild(NumSprite::create(PropManage::getInstance()->GetItemPrice(prop), kPriceStyle));
+    Node* price = row.addChild(NumSprite::create(PropManage::getInstance()->GetItemPrice(prop), NumStyle::SmallGold));
     price->setAnchor({0, 0.5f});
     price->setPosition({320, 15});
 }

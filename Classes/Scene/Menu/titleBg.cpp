@@ -6,12 +6,12 @@
 #include "Scene/Menu/TitleScene.h"
 #include "Scene/Rank/TiantiRank.h"
 #include "Scene/Rewards/ExchangeDialogs.h"
+#include "utils/NumSprite.h"
 
 namespace {
 
 constexpr int kSecondsPerLife = 300;
 constexpr int kMostFreeLives = 5;
-constexpr int kCounterStyle = 5;
 
 struct Twinkle {
     float wait;
@@ -117,9 +117,9 @@ void titleBg::onEnter()
 void titleBg::updateGameGold()
 {
     GameData& progress = *GameData::getInstance();
-    showNumber(m_pRoot->child("uponFloor1/Text_1"), progress.getLife(), kCounterStyle);
-    showNumber(m_pRoot->child("uponFloor2/Text_1_0"), progress.getGold(), kCounterStyle);
-    showNumber(m_pRoot->child("uponFloor3/Text_1_0_0"), progress.getdiamond(), kCounterStyle);
+    showNumber(m_pRoot->child("uponFloor1/Text_1"), progress.getLife(), NumStyle::SmallWhite);
+    showNumber(m_pRoot->child("uponFloor2/Text_1_0"), progress.getGold(), NumStyle::SmallWhite);
+    showNumber(m_pRoot->child("uponFloor3/Text_1_0_0"), progress.getdiamond(), NumStyle::SmallWhite);
 }
 
 void titleBg::update(float dt)

@@ -9,11 +9,9 @@
 #include "Scene/Common/MenuParts.h"
 #include "Scene/Rank/ResultTipLayer.h"
 #include "User/CharAttr.h"
+#include "utils/NumSprite.h"
 
 namespace {
-
-constexpr int kScoreStyle = 2;
-constexpr int kPlainStyle = 3;
 
 const std::string& userKey()
 {
@@ -59,9 +57,9 @@ void PickOffScene::initUI()
     showRole();
     recordBestScore();
 
-    m_counters = {Counter{&floor.child("text_award"), kPlainStyle, m_nAwardGold, 5, 1},
-                  Counter{&floor.child("text_distance"), kPlainStyle, m_nDistance, 5, 1},
-                  Counter{&floor.child("text_curscore"), kScoreStyle, m_nScore, 100, 10}};
+    m_counters = {Counter{&floor.child("text_award"), NumStyle::White, m_nAwardGold, 5, 1},
+                  Counter{&floor.child("text_distance"), NumStyle::White, m_nDistance, 5, 1},
+                  Counter{&floor.child("text_curscore"), NumStyle::LargeGold, m_nScore, 100, 10}};
     for (const Counter& counter : m_counters)
         showNumber(*counter.holder, 0, counter.style);
     scheduleUpdate();
@@ -112,7 +110,7 @@ void PickOffScene::recordBestScore()
     }
 
     Node& best = m_pRoot->child("WinFloor/text_historymaxscore");
-    showNumber(best, isEndless ? progress.getInfiniteMaxScore() : bestBefore, kPlainStyle);
+    showNumber(best, isEndless ? progress.getInfiniteMaxScore() : bestBefore, NumStyle::White);
     best.setScale(0.8f);
     Node& mark = m_pRoot->child("WinFloor/best");
     mark.setVisible(bestBefore < m_nScore);
