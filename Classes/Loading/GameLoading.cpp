@@ -77,6 +77,7 @@ Scene* GameLoading::preLoadScene(int mode)
 void GameLoading::showTipAndRunner()
 {
     addChild(ColorLayer::create(kBackdropColor));
+    addLoopingEffect(*this, "res/csb/Loading.csb", {visibleSize().width / 2, 0});
     m_pTipLabel = addLine(*this, formatText("info%d", randomInt(1, kTipCount)), {50, 50});
     m_pTipLabel->setName("tip");
     m_pTipLabel->setAnchor({0, 0.5f});
