@@ -15,7 +15,7 @@ enum : int {
 };
 }
 
-/// A number in digit pictures, which stand on the sprite's position and run to the right. A negative one is empty.
+/// A number in digit pictures, which stand centred on the sprite's position. A negative one is empty.
 class NumSprite {
 public:
     static Sprite* create(int value, int style);

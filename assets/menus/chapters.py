@@ -1,11 +1,11 @@
 """The chapter ring, the section window, its lock and the speed dialog."""
-from draw import CORAL, CREAM, GOLD, INK, LIME, SKY, SLATE, VIOLET, WHITE, arc, centred_box, circle, faint, flat, line, place, polar, prose, title
+from draw import CORAL, CREAM, GOLD, INK, LIME, SKY, SLATE, arc, centred_box, flat, line, place, prose, title
 from kit import ui
 from kit.faces import button_face, ribbon_face, round_face
 from kit.glyphs import GLYPHS
 from kit.icons import ICONS, sized
 from menus.parts import shield, start_button
-from menus.worlds import CHAPTERS, ISLAND_SIZE, picture
+from menus.worlds import CHAPTERS, picture
 from pipeline.layout import LEFT, button, node, sprite
 
 CARD = (168, 164)
@@ -27,8 +27,8 @@ def lock_pictures(out):
         return prose(text, x, y, 24, CREAM, anchor)
 
     # The game writes the missing stars 37 left of the middle.
-    plate = flat(centred_box(NOTICE[0] - 4, NOTICE[1] - 4, 24), INK, 0.88)
-    out.picture("UI/pic_unlock.png", NOTICE, plate + words("Clear the chapter before this one,", 0, -22) + words("win", -62, 10, "end")
+    plate = flat(centred_box(NOTICE[0] - 4, NOTICE[1] - 4, 24), INK)
+    out.picture("UI/pic_unlock.png", NOTICE, plate + words("Clear the previous chapter and", 0, -22) + words("win", -62, 10, "end")
                 + words("more stars,", -12, 10, "start") + words("or open it now:", 0, 40))
     out.picture("luckpic_1.png", (130, 170), place(sized(ICONS["lock"], 120), 0, -22))
     out.picture("luckBtn.png", (300, 88), button_face(300, 88, LIME) + place(sized(ICONS["gem"], 54), -92, -4) + title("Open", 76, 6, 32))
@@ -40,14 +40,15 @@ def section_button(number):
     w, h = CARD
     sockets = [ui.icon("star_empty", 30, at=at) for at in ((w / 3 - 2, h / 3 - 5), (w / 2 - 5, h / 3), (2 * w / 3 - 8, h / 3 - 5))]
     lock = ui.card(CARD, ui.icon("lock", 76, at=ui.middle(CARD, 0, 4)), hue=SLATE, name=f"lock_{number}", at=ui.middle(CARD))
-    return button("kit/card_sky.png", node(sockets, name=f"chap_{number}", size=CARD), lock, size=CARD, slice=(26, 24, 26, 30),
+    well = ui.inset((w - 44, 52), at=(w / 2 - 2, h / 3 - 4))
+    return button("kit/card_sky.png", node(well, sockets, name=f"chap_{number}", size=CARD), lock, size=CARD, slice=(26, 24, 26, 30),
                   name=f"Button_{number}", at=(640 + 176 * (number - 3.5), 112))
 
 
 def speed_dial():
     return node(sprite("menu/speed_light.png", name="setSpeedLight"),
                 ui.round_button("bolt", hue=SKY, diameter=104, name="btnSetSpeed", at=(0, -3)),
-                ui.label("Tap to change speed", 22, at=(0, -100)), name="setSpeeddown", at=(830, 398))
+                ui.label("Tap to change speed", 22, at=(0, -104)), name="setSpeeddown", at=(830, 412))
 
 
 def description(number):
@@ -67,7 +68,7 @@ def speed_dialog(out):
     marks = [ui.heading(caption, 40, hue[0], name=name) for name, caption, hue in SPEEDS]
     out.layout("res/csb/setSpeed.csb", shield(200), ui.window("Get ready", (800, 510), close=None, at=(640, 375)),
                ui.close_button(name="btnOut", at=(1020, 608)), [description(number + 1) for number in range(len(CHAPTERS))],
-               node(marks, name="numberDown", at=(830, 518)), speed_dial(),
+               node(marks, name="numberDown", at=(830, 528)), speed_dial(),
                ui.inset((700, 68), figure("heart", "Stamina", "Text_1", 70), figure("coin", "Reward", "Text_2", 400), name="toolsFloor", at=(640, 232)),
                start_button("Go!", name="btnStart", at=(640, 122)), size=ui.SCREEN)
 
@@ -77,6 +78,6 @@ def build(out):
     lock_pictures(out)
     speed_dialog(out)
     out.picture("UI/star.png", (88, 88), sized(ICONS["star"], 88))
-    out.picture("UI/pic_successful.png", (110, 40), title("Cleared", 0, -2, 20, LIME[0]))
+    out.picture("UI/pic_successful.png", (110, 56), title("Cleared", 0, -6, 20, LIME[0]))
     arrows = [button(f"{side}.png", name=side, at=(x, 360)) for side, x in (("left", 100), ("right", 1180))]
     out.layout("res/csb/PickOff.csb", [section_button(number) for number in range(1, 7)], arrows, size=ui.SCREEN)

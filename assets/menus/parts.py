@@ -1,9 +1,9 @@
 """Pieces that several menu layouts share."""
-from draw import CREAM, GOLD, INK
+from draw import CREAM, GOLD, INK, NIGHT
 from kit import ui
 from kit.icons import ICONS, sized
 from kit.lights import add_lights
-from pipeline.layout import LEFT, panel
+from pipeline.layout import LEFT, node, panel
 
 # The start button's gleams are placed for this size.
 START_SIZE = (360, 110)
@@ -18,11 +18,12 @@ def start_button(caption, **fields):
     return ui.push_button(caption, size=START_SIZE, **fields)
 
 
-def bonus_box(size, rows, *children, **fields):
+def bonus_box(width, rows, *children, **fields):
     """What the selection adds to score and coins. The game writes the figures; `rows` are their heights."""
+    upper, lower = rows
+    card = ui.card((width, 108), hue=NIGHT, at=(width / 2, (upper + lower) / 2 + 2))
     captions = [ui.label(words, 22, CREAM, anchor=LEFT, at=(20, y)) for words, y in zip(("Score", "Coins"), rows)]
-    return ui.inset(size, ui.inset(size, at=ui.middle(size)), ui.heading("Bonus", 24, GOLD[0], at=(size[0] / 2, size[1] - 4)),
-                    captions, *children, **fields)
+    return node(card, ui.heading("Bonus", 22, GOLD[0], at=(width / 2, upper + 34)), captions, *children, **fields)
 
 
 def lights(out, sheet, *names):

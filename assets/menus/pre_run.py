@@ -1,7 +1,7 @@
 """The pre-run screen with its prop shop, the start button's gleams and the drifting clouds."""
-from draw import CORAL, GOLD, LIME, PINK, SKY, TEAL, WHITE, centred_box, circle, fade, faint, place, solid
+from draw import CORAL, GOLD, LIME, PINK, SKY, TEAL, WHITE, centred_box, circle, fade, faint, place, solid, title
 from kit import effects, ui
-from kit.faces import button_face, inset_face, ribbon_face, window_face
+from kit.faces import button_face, inset_face, window_face
 from kit.scenery import cloud
 from menus.parts import bonus_box, lights, shield, start_button
 from pipeline.layout import node, panel, scroll, sprite, sway
@@ -12,9 +12,9 @@ ROW_SIZE = (632, 96)
 # The game puts a row's contents to the right of this.
 ROW_LEFT = 124
 
-PROPS = ("Head start: rush the first 120 m", "Last dash: rush 100 m more after a fall", "Lucky charm: pick-ups score 10% more",
-         "Shield: takes one hit for you", "Super start: rush the first 250 m", "Super dash: rush 200 m more after a fall",
-         "Star charm: pick-ups score 20% more")
+# One line each, since the price stands right below.
+PROPS = ("Rush the first 120 m", "Rush 100 m after a fall", "Pick-ups score +10%", "Takes one hit for you",
+         "Rush the first 250 m", "Rush 200 m after a fall", "Pick-ups score +20%")
 
 TIPS = {
     "gold_tip_QGDS": "The gold track costs 1200 gold.",
@@ -32,7 +32,8 @@ TIPS = {
 def shop_pictures(out):
     # A little see-through, since the light sweeps behind it.
     out.picture("toolsFloor.png", SHOP_SIZE, faint(window_face(SHOP_SIZE[0] - 8, SHOP_SIZE[1] - 24), 0.96))
-    out.picture("toolsTitle.png", (320, 84), ribbon_face(320, 84, CORAL, "Supplies"))
+    # The word alone, since the game sends a swelling copy out from it.
+    out.picture("toolsTitle.png", (170, 56), title("Supplies", 0, 11, 36))
     out.picture("toolsInfoBox.png", ROW_SIZE, place(inset_face(ROW_SIZE[0] - ROW_LEFT, 92), ROW_LEFT / 2, 2))
     out.picture("btnBuy.png", (120, 64), button_face(120, 64, LIME, "Buy"))
     out.picture("equ/yaundian.png", (40, 40), solid(circle(0, 0, 16), CORAL, 3, outline=3))
@@ -44,8 +45,8 @@ def stage():
     choices = [ui.push_button(caption, hue=hue, size=(184, 66), symbol=symbol, name=name, at=(x, 0)) for name, caption, symbol, hue, x in (
         ("btnRide", "Ride", "car", SKY, -196), ("btnRole", "Runner", "person", CORAL, 0), ("btnPet", "Pet", "paw", TEAL, 196))]
     return node(
-        node(name="node_flower", at=(950, 280)), ui.pedestal(560, at=(960, 266)), panel(name="Panel_1", size=(200, 220), at=(850, 240)),
-        node(choices, name="shadow_node", at=(956, 176)), bonus_box((196, 130), (90, 53), name="infoBox", at=(762, 66)),
+        node(name="node_flower", at=(950, 280)), ui.pedestal(560, at=(960, 282)), panel(name="Panel_1", size=(200, 220), at=(850, 240)),
+        node(choices, name="shadow_node", at=(956, 182)), bonus_box(196, (90, 53), name="infoBox", at=(668, -2)),
         start_button("Start", name="btnStart", at=(1066, 74)),
         node(ui.round_button("gift", hue=PINK, caption="Gift", name="btn_gift"), name="node_gift", at=(692, 486)), name="left_node")
 
@@ -81,7 +82,7 @@ def build(out):
         part(out)
     out.dictionary("desxml/des.xml", TIPS)
     out.layout("res/csb/StartScene.csb", shield(), sprite("toolsFloor.png", name="toolsFloor", at=SHOP_PLACE),
-               sprite("toolsTitle.png", name="toolsTitle", at=(330, 612)), node(name="sign", at=(330, 616)),
+               ui.ribbon("", 320, at=(330, 606), z=2), sprite("toolsTitle.png", name="toolsTitle", at=(330, 614)), node(name="sign", at=(330, 614)),
                scroll(name="ScrollView_1", size=(524, 456), at=(68, 112), clip=True, direction="vertical"), stage(),
                ui.round_button("gear", name="btnOut", at=(1226, 674)),
                ui.round_button("checklist", hue=SKY, caption="Tasks", name="task_btn", at=(692, 586)), size=ui.SCREEN)

@@ -1,5 +1,5 @@
 """The result floor."""
-from draw import CORAL, GOLD, SKY, place
+from draw import CORAL, GOLD, SKY
 from kit import effects, ui
 from kit.icons import ICONS, sized
 from menus.parts import bonus_box, shield
@@ -12,9 +12,9 @@ STARS_Y = 410
 
 
 def line_of(caption, icon, holder, y, digit_height):
-    """The game stands the digits on `holder`."""
+    """The game centres the digits over `holder`."""
     return [ui.inset((540, 64), ui.icon(icon, 48, at=(38, 32)), ui.heading(caption, 28, GOLD[0], anchor=LEFT, at=(74, 32)), at=(FLOOR[0] / 2, y)),
-            node(name=holder, at=(280, y - digit_height / 2))]
+            node(name=holder, at=(400, y - digit_height / 2))]
 
 
 def floor():
@@ -26,7 +26,7 @@ def floor():
         node(ui.ribbon("What a run!", hue=SKY, at=(middle, top)), effects.rays(170, at=(middle, STARS_Y)), ui.icon("trophy", 96, at=(middle, STARS_Y)), name="inf_title"),
         line_of("Score", "star", "text_curscore", 312, 54), line_of("Best", "crown", "text_historymaxscore", 240, 30),
         line_of("Distance", "flag", "text_distance", 168, 38), line_of("Gold", "coin", "text_award", 96, 38),
-        ui.card((132, 56), ui.heading("New best!", 22, at=(66, 32)), hue=CORAL, name="best", at=(560, 356), rotation=10),
+        ui.card((132, 56), ui.heading("New best!", 22, at=(66, 32)), hue=CORAL, name="best", at=(566, 372), rotation=10),
         name="WinFloor", at=FLOOR_PLACE)
 
 
@@ -34,6 +34,6 @@ def build(out):
     left, bottom = FLOOR_PLACE[0], FLOOR_PLACE[1] - FLOOR[1] / 2
     out.picture("menu/result_star.png", (136, 136), sized(ICONS["star"], 136))
     stars = [sprite("menu/result_star.png", name=f"Sprite_s{i}", at=(left + dx, bottom + STARS_Y + dy)) for i, (dx, dy) in enumerate(STARS, 1)]
-    bonus = bonus_box((220, 104), (64, 27), node(name="score_text", at=(164, 64)), node(name="coin_text", at=(154, 27)), name="infoBox", at=(300, 140))
-    out.layout("res/csb/WinFloorLayer.csb", shield(), ui.backdrop(), ui.pedestal(400, at=(300, 268)), node(name="node_role", at=(300, 398)), floor(), stars,
+    bonus = bonus_box(220, (64, 27), node(name="score_text", at=(164, 64)), node(name="coin_text", at=(154, 27)), name="infoBox", at=(190, 88))
+    out.layout("res/csb/WinFloorLayer.csb", shield(), ui.backdrop(), ui.pedestal(400, at=(300, 272)), node(name="node_role", at=(300, 398)), floor(), stars,
                bonus, ui.push_button("Collect", size=(320, 96), name="btnGet", at=(900, 84)), size=ui.SCREEN)

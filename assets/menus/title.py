@@ -25,7 +25,7 @@ def side_button(name, symbol, caption, hue, y, *children):
 def role_shop_button():
     size = (250, 96)
     return card_button(VIOLET, size, sprite("role/head_0.png", at=(50, 51), scale=0.86), node(name="node_gift_leftup", at=(-52, 4)),
-                       sprite("UI/pic_vip1.png", name="vip_sp", at=(296, 50), scale=0.8), name="btn_gift_leftup", at=(142, 656))
+                       sprite("UI/pic_vip1.png", name="vip_sp", at=(288, 66), scale=0.7), name="btn_gift_leftup", at=(142, 656))
 
 
 def buttons():
@@ -47,7 +47,7 @@ def buttons():
 def showcase():
     size = (124, 128)
     return node(
-        ui.pedestal(400, at=(20, -8)), node(name="pic_flower"), node(name="node_girl", at=(60, 14)), node(name="node_pet", at=(20, 10)),
+        ui.pedestal(400, at=(20, -2)), node(name="pic_flower"), node(name="node_girl", at=(76, 14)), node(name="node_pet", at=(4, -8)),
         card_button(PINK, size, sprite("pic_head_role5.png", at=(62, 72)), name="petOnly", at=(-50, -158)),
         card_button(VIOLET, size, node(name="icon", at=(56, 78)), ui.heading("VIP", 24, at=(62, 4), z=1), name="vipBtn", at=(110, -158)),
         name="right_show", at=(1019, 246))

@@ -53,7 +53,8 @@ def showcase_marks(out):
     out.layout("res/csb/zuanshurano.csb", sprite("menu/buddies.png", at=(0, 4), keys={"scale": sway(1, 1.05, LOOP)}))
     out.layout("res/csb/huore.csb", rocking(icon_frame(out, "huore_het", "heart", 40), at=(22, -22)))
     sparkle, = lights(out, "renwushenshangde_het", "sparkle")
-    out.layout("res/csb/renwushenshangde_xiaog.csb", effects.sparkles((300, 260), 6, duration=200, picture=sparkle, at=(30, -10)), duration=200)
+    out.layout("res/csb/renwushenshangde_xiaog.csb", [effects.sparkles((70, 220), count, duration=200, picture=sparkle, at=at)
+                                                      for count, at in ((3, (-120, 60)), (4, (200, -20)))], duration=200)
     glow, mote = lights(out, "huanbandongzhet", "glow", "sparkle")
     out.layout("res/csb/huanbandongz.csb", node(effects.glow_pulse(380, WHITE, 240, picture=glow), opacity=130),
                effects.rising((320, 280), 8, PINK[0], 240, picture=mote), duration=240)

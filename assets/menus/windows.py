@@ -1,19 +1,19 @@
 """Settings, help and about; and the run's pause window, death board and score tip."""
-from draw import CORAL, GOLD, INK, LIME, SKY, VIOLET, box, centred_box, clip, flat, line, title
+from draw import CORAL, GOLD, INK, LIME, SKY, box, centred_box, clip, flat, line, title
 from kit import ui
 from kit.logo import logo
 from menus.parts import shield
 from pipeline.layout import LEFT, button, node, sprite
 
-SWITCH = (208, 62)
+SWITCH = (196, 62)
 # The game slides the knobs between 655 and 755.
-SWITCH_X = 703
+SWITCH_X = 700
 
 
 def switch_track():
     shape = centred_box(SWITCH[0] - 6, SWITCH[1] - 6, 28)
     halves = flat(box(-110, -40, 110, 80), CORAL[2]) + flat(box(0, -40, 110, 80), LIME[2])
-    return clip(shape, halves) + line(shape, INK, 4) + title("Off", -52, 9, 26) + title("On", 52, 9, 26)
+    return clip(shape, halves) + line(shape, INK, 4) + title("Off", -50, 9, 26) + title("On", 50, 9, 26)
 
 
 def switch(number, caption, symbol, y):
@@ -31,10 +31,12 @@ def settings(out):
 
 
 def information(out):
-    out.dictionary("desxml/des.xml", {"customer_info": "Tap left to strike, right to jump.", "customer_service_phone": "The title's ? replays the lesson.",
-                                      "userid": "Player ID: "})
-    lines = [node(name=f"des{i}", at=(640, y)) for i, y in ((1, 440), (2, 370), (3, 280))]
-    out.layout("res/csb/faq.csb", ui.window("Help", (640, 380), close=None), lines, ui.close_button(name="Button_1", at=(940, 528)), size=ui.SCREEN)
+    out.dictionary("desxml/des.xml", {"customer_info": "Tap left to strike, right to jump.", "customer_service_phone": "Stuck? Tap ? on the title screen.",
+                                      # The player's id follows, on platforms that have one.
+                                      "userid": "Thanks for playing, runner "})
+    lines = [node(name=f"des{i}", at=(640, y)) for i, y in ((1, 450), (2, 360), (3, 240))]
+    wells = [ui.inset((560, 76), at=(640, y)) for y in (450, 360)]
+    out.layout("res/csb/faq.csb", ui.window("Help", (640, 420), close=None), wells, lines, ui.close_button(name="Button_1", at=(940, 548)), size=ui.SCREEN)
     out.layout("res/csb/about.csb", ui.window("About", (640, 420), close=None), sprite("menu/logo.png", at=(640, 390), scale=0.8),
                ui.label("Drawn, composed and coded by its developers.", 24, at=(640, 230)), ui.close_button(name="btn_close", at=(940, 548)), size=ui.SCREEN)
 

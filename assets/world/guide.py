@@ -1,5 +1,5 @@
 """What the first run tells a new player."""
-from draw import CORAL, GOLD, INK, SKY, TEXT_FACE, VIOLET, fitting_size, place, prose, solid, title
+from draw import CORAL, GOLD, INK, SKY, TEXT_FACE, fitting_size, place, prose, solid, title
 from kit.faces import card_face, round_face
 from kit.glyphs import GLYPHS
 
@@ -10,7 +10,7 @@ LESSONS = {
     "attEnemyGuideTxt": (ATTACK, "Attack!", "The closer it is, the more you score."),
     "attBigPetGuideTxt": (ATTACK, "Whack it!", "Big jewels burst into little ones."),
     "attMissileGuideTxt": (ATTACK, "Look out!", "Swat the missile out of the sky."),
-    "clickGuide": ((VIOLET, "play"), "New here?", "Tap the button for a practice run."),
+    "clickGuide": ((SKY, "help"), "New here?", "Tap this button for a practice run."),
 }
 
 
