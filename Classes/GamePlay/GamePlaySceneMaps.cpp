@@ -173,7 +173,8 @@ void GamePlayScene::moveNodeByTime()
         m_mapSegState.erase(segment);
         return true;
     });
-    if (m_pLastMap && m_pLastMap->x() < kAppendWhenLeftOf)
+    // A run that is just leaving for the bonus scene would be given a segment from the wrong list.
+    if (!m_bPauseRun && m_pLastMap && m_pLastMap->x() < kAppendWhenLeftOf)
         createTMXTiledMap();
 }
 
