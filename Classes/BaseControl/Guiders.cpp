@@ -1,5 +1,6 @@
 #include "BaseControl/Guiders.h"
 
+#include "BaseControl/PlayerSprite.h"
 #include "Config/PetConfig.h"
 #include "Config/RoleConfig.h"
 #include "GameData/StoreKeys.h"
@@ -55,6 +56,11 @@ bool PlayerGuider::init()
         *frames = RoleConfig::splitString(RoleConfig::getAct(store().getInt(StoreKey::RoleIndex), act++).szFrames, ",");
     runAction(getJump2());
     return true;
+}
+
+float PlayerGuider::footDepth() const
+{
+    return (anchor().y - PlayerSprite::kFootAnchor.y) * height() * scale();
 }
 
 Action PlayerGuider::getJump1() const

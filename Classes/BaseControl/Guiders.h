@@ -10,6 +10,8 @@ public:
     virtual Action getRun() const = 0;
     /// From the runner, along the run.
     virtual float lead() const = 0;
+    /// How far its feet are below its position.
+    virtual float footDepth() const { return 0; }
     void playActionJump(Action action);
 
     int m_nJumpCount = 0;
@@ -41,6 +43,7 @@ public:
     Action getJump2() const override;
     Action getRun() const override;
     float lead() const override { return 200; }
+    float footDepth() const override;
 
 private:
     std::vector<std::string> m_vecRunFrames;

@@ -32,7 +32,7 @@ int runRoleIndex()
 
 bool PlayerSprite::init()
 {
-    setAnchor({0.5f, 0.15f});
+    setAnchor(kFootAnchor);
     setPosition({220, 350});
     setZOrder(1);
     setTag(RunTag::Runner);

@@ -72,6 +72,8 @@ public:
     Rect getPlayerRect() const;
 
     static constexpr float kGiantScale = 1.5f;
+    /// Where the feet are in a role's frames.
+    static constexpr Vec2 kFootAnchor{0.5f, 0.15f};
     using Frames = std::vector<std::string>;
 
     // Empty in the ride look.

@@ -249,7 +249,8 @@ private:
     void playLanding();
     bool isBlocked(int y, Cell cell, const TileMap& segment);
     void moveGuider(GuiderBase& guider);
-    std::optional<bool> hasGroundUnder(const GuiderBase& guider) const;
+    bool standOnGround(GuiderBase& guider, const TileMap& segment) const;
+    TileMap* segmentUnder(const GuiderBase& guider) const;
     bool isGuideDropHandler(GuiderBase& guider);
     void isAutoJumpHandler(GuiderBase& guider);
 

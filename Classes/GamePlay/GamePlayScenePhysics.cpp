@@ -20,6 +20,14 @@ std::optional<int> rootY(const TileMap& segment, std::string_view layer, Cell ce
     return id == 0 ? std::nullopt : segment.tileProperty(id, "rootY");
 }
 
+std::optional<float> surfaceHeight(const TileMap& segment, std::string_view layer, Cell cell)
+{
+    const int surface = rootY(segment, layer, cell).value_or(kWall);
+    if (surface == kWall)
+        return std::nullopt;
+    return static_cast<float>((kLastRow - cell.row) * kTileSize + surface);
+}
+
 void leap(GuiderBase& guider)
 {
     ++guider.m_nJumpCount;
@@ -182,16 +190,15 @@ bool GamePlayScene::landOnGround(int nextY, Cell cell, TileMap& segment, std::st
 bool GamePlayScene::isDropHandler(int nextY, Cell cell, TileMap& segment, std::string_view layer, Surface kind,
                                   bool step)
 {
-    const int surface = rootY(segment, layer, cell).value_or(kWall);
-    const float top = static_cast<float>((kLastRow - cell.row) * kTileSize) + surface;
-    if (surface == kWall || nextY > top)
+    const std::optional<float> top = surfaceHeight(segment, layer, cell);
+    if (!top || nextY > *top)
         return false;
 
     if (!m_pPlayer->isOnGround())
         playLanding();
     m_pPlayer->m_fVy = 0;
     if (!step) {
-        m_pPlayer->setY(top);
+        m_pPlayer->setY(*top);
     } else {
         m_bSlowMove = true;
         if (m_nStepUpFrames == 0) {
@@ -252,38 +259,46 @@ void GamePlayScene::moveGuider(GuiderBase& guider)
         isGuideDropHandler(guider);
 }
 
-/// Nothing where there is no segment.
-std::optional<bool> GamePlayScene::hasGroundUnder(const GuiderBase& guider) const
+TileMap* GamePlayScene::segmentUnder(const GuiderBase& guider) const
 {
-    const Vec2 place{m_pPlayer->x() + guider.lead(), guider.y()};
-    const TileMap* segment = segmentAt(static_cast<int>(place.x));
-    if (!segment)
-        return std::nullopt;
-    Cell cell = cellAt(place, *segment);
+    return segmentAt(static_cast<int>(m_pPlayer->x() + guider.lead()));
+}
+
+/// Sets a companion whose feet are in a tile of the ground on its surface.
+bool GamePlayScene::standOnGround(GuiderBase& guider, const TileMap& segment) const
+{
+    Cell cell = cellAt({m_pPlayer->x() + guider.lead(), guider.y() - guider.footDepth()}, segment);
     cell.row = std::max(cell.row, 0);
-    return rootY(*segment, MapLayer::Ground, cell).value_or(kWall) != kWall;
+    const std::optional<float> top = surfaceHeight(segment, MapLayer::Ground, cell);
+    if (top)
+        guider.setY(*top + guider.footDepth());
+    return top.has_value();
 }
 
 bool GamePlayScene::isGuideDropHandler(GuiderBase& guider)
 {
-    const std::optional<bool> ground = hasGroundUnder(guider);
-    if (ground == true)
+    const TileMap* segment = segmentUnder(guider);
+    if (!segment)
+        return false;
+    const bool isStanding = standOnGround(guider, *segment);
+    if (isStanding)
         guider.setX(m_pPlayer->x() + guider.lead());
-    else if (ground == false && guider.m_nJumpCount == 0)
+    else if (guider.m_nJumpCount == 0)
         leap(guider);
-    return ground == true;
+    return isStanding;
 }
 
 void GamePlayScene::isAutoJumpHandler(GuiderBase& guider)
 {
-    const std::optional<bool> ground = hasGroundUnder(guider);
-    if (!ground)
+    const TileMap* segment = segmentUnder(guider);
+    if (!segment)
         return;
     guider.playActionJump(guider.getRun());
-    if (!*ground && (guider.m_nJumpCount == 1 || guider.m_nJumpCount == 2) && guider.m_fVy < -30)
+    const bool isStanding = standOnGround(guider, *segment);
+    if (!isStanding && (guider.m_nJumpCount == 1 || guider.m_nJumpCount == 2) && guider.m_fVy < -30)
         return leap(guider);
-    const bool hasFallenOut = !*ground && guider.y() < -50;
-    if (*ground || hasFallenOut) {
+    const bool hasFallenOut = !isStanding && guider.y() < -50;
+    if (isStanding || hasFallenOut) {
         guider.m_nJumpCount = 0;
         guider.m_fVy = 0;
     }
