@@ -34,9 +34,9 @@ public:
     Action getPlayerLoadAction();
     Action getHurtAction();
     Action getNoHurtAction() const;
-    void stopBlinking();
     /// One frame of the flicker after a hit.
     void hurtEffect();
+    void endHurtEffect();
 
     // Rush (PlayerSpriteRush.cpp)
 
@@ -144,6 +144,7 @@ private:
 
     Action airJump(const Frames& frames, float secondsPerFrame, Action rideTurn, int tag);
     void addJumpPuffs();
+    void stopBlinking();
 
     void PlayerRushEffect(float distance);
     void RemovePlayerRushEffect();

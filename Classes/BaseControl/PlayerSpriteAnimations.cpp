@@ -121,15 +121,18 @@ void PlayerSprite::hurtEffect()
 {
     constexpr int kBands = 10;
     constexpr int kStep = 50;
-    const float immunity = runLayer()->immunityFrames();
-    const int bandLength = static_cast<int>(immunity / kBands);
-
-    int shown = opacity();
+    const int bandLength = static_cast<int>(runLayer()->immunityFrames() / kBands);
+    if (++m_nHurtFrames >= kBands * bandLength)
+        return;
     // The opacity wraps round on purpose: that is the flicker.
-    if (++m_nHurtFrames < kBands * bandLength)
-        shown = static_cast<std::uint8_t>(shown + (m_nHurtFrames / bandLength % 2 == 0 ? -kStep : kStep));
-    if (m_nHurtFrames >= static_cast<int>(immunity))
-        shown = 255;
-    setOpacity(shown);
-    m_pBody->setOpacity(shown);
+    setOpacity(static_cast<std::uint8_t>(opacity() + (m_nHurtFrames / bandLength % 2 == 0 ? -kStep : kStep)));
+    m_pBody->setOpacity(opacity());
+}
+
+void PlayerSprite::endHurtEffect()
+{
+    m_nHurtFrames = 0;
+    stopBlinking();
+    setOpacity(255);
+    m_pBody->setOpacity(255);
 }

@@ -143,6 +143,9 @@ void GamePlayScene::win()
     m_bWin = true;
     m_bPauseRun = true;
     m_nWinStep = 0;
+    // No frame follows in which the flicker of a hit could wear off.
+    m_bHurtImmune = true;
+    m_pPlayer->endHurtEffect();
     showEnergy();
     m_pPlayer->m_nBigFrames = 0;
     if (m_pPlayer->m_pPetNode)
@@ -196,12 +199,11 @@ void GamePlayScene::advancePowerGauge()
 
 void GamePlayScene::advanceImmunity()
 {
-    if (!m_bHurtImmune)
+    if (!m_bHurtImmune || m_bWin)
         return;
     m_pPlayer->hurtEffect();
     if (m_pPlayer->m_nHurtFrames >= static_cast<int>(immunityFrames())) {
-        m_pPlayer->m_nHurtFrames = 0;
-        m_pPlayer->stopBlinking();
+        m_pPlayer->endHurtEffect();
         m_bHurtImmune = false;
     }
 }
