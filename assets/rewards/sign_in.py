@@ -3,7 +3,7 @@ from draw import CORAL, GOLD, INK, LIME, SKY, box, centred_box, flat, place, sol
 from kit import effects, ui
 from kit.faces import round_face
 from kit.glyphs import GLYPHS
-from pipeline.layout import CENTRE, node, panel, sprite
+from pipeline.layout import CENTRE, image, node, panel, sprite
 
 BOX = (196, 206)
 # The middle of each day's box, and how many digits its amount has.
@@ -17,7 +17,8 @@ def build(out):
     out.sheet("res/SignIn").picture("signIn/shade.png", (46, 48), flat(centred_box(46, 48, 4), INK, 0.5))
     out.layout("res/csb/SignInLayer.csb",
                ui.frame((920, 590), at=(0, -20)), ui.ribbon("", 430, at=(0, 266)),
-               [ui.heading("Daily Gift", 42, name=name, at=(0, 274)) for name in ("LoginTitle", "LoginTitle_0")],
+               image("kit/glow.png", size=(300, 90), color=GOLD[0], name="LoginTitle_0", at=(0, 274)),
+               ui.heading("Daily Gift", 42, at=(0, 274)),
                [day(number, *each) for number, each in enumerate(DAYS, 1)],
                ui.push_button("Open", hue=LIME, size=(260, 76), name="btnGet", at=(0, -248)),
                ui.label("Come back tomorrow for your next gift!", 28, name="comeBack", at=(0, -246)),
@@ -30,11 +31,11 @@ def build(out):
 
 def day(number, at, digits):
     x, y = ui.middle(BOX)
-    amount_left = x - digits * DIGIT_WIDTH / 2 + 9
+    sign_x = x - digits * DIGIT_WIDTH / 2 - 2
     return ui.card(
         BOX, panel(name=f"Panel_{number}", size=(200, 170), anchor=CENTRE, at=(x, y - 18)),
         ui.heading(f"Day {number}", 24, at=(52, 180)),
-        sprite("xxxx.png", scale=0.8, at=(amount_left - 10, 32)), node(name=f"Text_{number}", at=(amount_left, 40)),
+        sprite("xxxx.png", scale=0.8, at=(sign_x, 32)), node(name=f"Text_{number}", at=(x + 10, 40)),
         node(sprite("signIn/shade.png", scale=4.1, at=(0, 2)), name="sprite_m", at=(x, y)),
         sprite("wordsGot.png", name=f"lq_{number}", visible=False, at=(x, y)),
         hue=GOLD if number == len(DAYS) else SKY, name=f"box_{number}", at=at)

@@ -37,5 +37,5 @@ def build(out):
     out.picture("task_exp_2.png", (228, 28), fill_face(222, 20, LIME))
     out.layout("res/csb/task.csb", panel(size=ui.SCREEN, touch=True), ui.window("Daily Tasks", (900, 540), close=None, at=(640, 312)),
                scroll(name="ScrollView_1", clip=True, size=(824, 446), at=(228, 76)),
-               ui.paragraph("No tasks yet.\nOpen the daily gift on the home screen to get today's list.", (560, 160), 30,
+               ui.paragraph("No tasks yet.\nTap the daily gift on the home screen\nto get today's list.", (560, 160), 30,
                             name="noTasks", at=(640, 310)), size=ui.SCREEN)

@@ -12,10 +12,10 @@ def pet(kind, index):
 
 # Award id: weight out of 1000, text key and text. What each id grants is in Classes/Scene/Rewards/TreasureHunt.cpp.
 AWARDS = {
-    1: (4, "award_1", f"{ROLES[4].name} joins you!\n(238 diamonds if owned)"),
-    2: (6, "award_2", f"{ROLES[3].name} joins you!\n(198 diamonds if owned)"),
+    1: (4, "award_1", f"{ROLES[4].name} joins you!\nAlready yours? Then\n238 diamonds."),
+    2: (6, "award_2", f"{ROLES[3].name} joins you!\nAlready yours? Then\n198 diamonds."),
     3: (5, "vip_ZS_588", "588 diamonds"),
-    4: (15, "award_4", f"New ride: {RIDES[2].name}!\n(120 diamonds if owned)"),
+    4: (15, "award_4", f"New ride: {RIDES[2].name}!\nAlready yours? Then\n120 diamonds."),
     5: (30, "award_5", pet(1, 6)),
     6: (30, "award_6", pet(1, 3)),
     7: (20, "award_7", pet(2, 3)),
@@ -114,7 +114,8 @@ def stage():
         effects.rays(560, WHITE, at=(x, 370), z=-2), ui.pedestal(400, at=(x, 244)),
         sprite("hunt/closed.png", name="Sprite_7", at=(x, 360), keys={"scale": sway(1, (1.02, 0.985), effects.LOOP, 2)}),
         effects.sparkles((300, 240), at=(x, 370)),
-        ui.push_button("20  Hunt", symbol="gem", hue=LIME, name="xbBtn", **place_of_button),
+        ui.push_button("", ui.heading("Hunt", 42, at=(100, 50)), ui.icon("gem", 52, at=(196, 49)), ui.heading("20", 42, at=(254, 50)),
+                       hue=LIME, name="xbBtn", **place_of_button),
         ui.push_button("Free hunt", name="btn_free_xunbao", **place_of_button),
         node(ui.pill((320, 60), ui.heading("Free today:", 28, at=(122, 31)), at=(-96, 0), z=-1), name="node_free_xunbao", at=(x + 96, 570)),
         name="xbRightCon", at=(815, 0))

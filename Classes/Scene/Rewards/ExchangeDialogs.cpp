@@ -64,7 +64,6 @@ void ExchangeDialog::buildPanel(const Look& look)
     for (std::string_view title : {"pic_title_diamond", "pic_title_coin", "pic_title_hp"})
         panel.child(title).setVisible(title == look.title);
     m_pList = &panel.child<ScrollView>("ScrollView_1");
-    m_pList->setInnerSize({2100, 0});
     addButton(panel, "btnGiftOut.png", {1180, 510}, [this](Node* sender) { closeUI(sender); });
 }
 
@@ -72,6 +71,7 @@ Node& ExchangeDialog::addCell(const Look& look, int offer, std::string_view pict
 {
     Layout& cell = addLayout(*m_pList, look.cellFile);
     cell.setX(kCellPitch * offer);
+    m_pList->setInnerSize({cell.x() + cell.width(), 0});
     addSprite(cell, picture, look.picturePlace).setName("picture");
     addSprite(cell, look.icon, look.iconPlace);
     onClick(cell, "button_1", this, &ExchangeDialog::buy).setTag(offer);
@@ -141,7 +141,7 @@ bool addLife::init()
                          .icon = "blood.png",
                          .iconPlace = {60, 320},
                          .picturePlace = {131, 200},
-                         .amountPlace = {130, 310},
+                         .amountPlace = {130, 300},
                          .amountAnchor = {0, 0.5f}};
     buildPanel(kLook);
     for (int offer = 0; offer < std::ssize(kLifeOffers); ++offer) {

@@ -29,6 +29,7 @@ void addProgress(Node& row, int progress, int target, bool complete)
     fill.setScale(complete ? 1 : 0);
     Label* count = row.addChild(Label::create(formatText("%d / %d", progress, target), "rial.ttf", 18));
     count->setName("count");
+    count->setOutline(kInk, 2);
     count->setPosition({395, 30});
 }
 
