@@ -1,24 +1,5 @@
 #include "GameData/VersusRooms.h"
 
-bool Money::isCovered() const
-{
-    GameData& progress = *GameData::getInstance();
-    return (isDiamonds ? progress.getdiamond() : progress.getGold()) >= amount;
-}
-
-void Money::pay() const
-{
-    Money{isDiamonds, -amount}.grant();
-}
-
-void Money::grant() const
-{
-    if (isDiamonds)
-        GameData::getInstance()->addDiamond(amount);
-    else
-        GameData::getInstance()->addGold(amount);
-}
-
 int playsLeftInRoom(int room)
 {
     constexpr std::array kGetters{&GameData::GetDuizhan1LeftNum, &GameData::GetDuizhan2LeftNum,

@@ -1,28 +1,9 @@
 #pragma once
 
-#include "GameData/GameData.h"
+#include "GameData/Money.h"
 
 #include <array>
 #include <string_view>
-
-/// An amount of gold or of diamonds.
-struct Money {
-    bool isDiamonds;
-    int amount;
-
-    bool isCovered() const;
-    void pay() const;
-    void grant() const;
-};
-
-constexpr Money gold(int amount)
-{
-    return {false, amount};
-}
-constexpr Money diamonds(int amount)
-{
-    return {true, amount};
-}
 
 struct VersusRoom {
     Money price;
