@@ -27,7 +27,7 @@ def build(out):
 
 def dusk():
     """Dims the screen but for its top, where the balances are."""
-    return fade(box(-8, -90, 16, 180), *[(INK, opacity) for opacity in (0, 0.1, *[0.8] * 7)])
+    return fade(box(-8, -90, 16, 180), *[(INK, opacity) for opacity in (0.2, 0.35, *[0.85] * 15)])
 
 
 def collection():
@@ -36,8 +36,8 @@ def collection():
                 ui.label("Hatch an egg, and a friend will run beside you.", 26, at=(0, -20)), name="emptyHint", at=(417, 330))
     window = ui.window(
         "Pets", size,
-        ui.inset((778, 450), at=(417, 330)), hint,
-        scroll(name="scrollCon", direction="horizontal", size=(770, 432), at=(32, 112), clip=True),
+        ui.inset((786, 450), at=(413, 330)), hint,
+        scroll(name="scrollCon", direction="horizontal", size=(786, 432), at=(20, 112), clip=True),
         egg_card("eggCon2", "Gold egg", "1 to 3 stars", ORANGE, "coin", 6000, at=(912, 290)),
         egg_card("eggCon1", "Diamond egg", "3 to 5 stars", SKY, "gem", 48, at=(1114, 290)),
         ui.push_button("Catalogue", size=(260, 68), name="petTJ", at=(270, 64)),
@@ -55,12 +55,12 @@ def egg_card(name, caption, odds, hue, currency, price, **fields):
 
 def pet_sheet(caption, **fields):
     """The window behind `pet_details`."""
-    return ui.window(caption, (700, 470), ui.card((270, 290), hue=SKY, at=(176, 264)), ui.pedestal(210, at=(176, 168)),
+    return ui.window(caption, (700, 470), ui.card((270, 290), hue=SKY, at=(176, 264)), ui.pedestal(210, at=(176, 186)),
                      ui.inset((334, 284), at=(492, 266)), close=None, **fields)
 
 
 def pet_details():
-    return [node(name="petImg", tag=7, at=(466, 384), scale=1.25), node(name="petName", tag=8, at=(782, 494), scale=1.2),
+    return [node(name="petImg", tag=7, at=(466, 402), scale=1.25), node(name="petName", tag=8, at=(782, 494), scale=1.2),
             perk_lines(782, 440, 34, 26)]
 
 
@@ -77,7 +77,7 @@ def hatching_panel():
 
 
 def twins_panel():
-    words = "Hatched a pet that you already have? Keep it, and its card counts it. Twins bring no extra bonus."
+    words = "Hatched a pet that you already have?\nKeep it, and its card counts it.\nTwins bring no extra bonus."
     return veil(ui.window("Twins", (640, 360), ui.paragraph(words, (540, 150), 30, at=(320, 214)), close=None),
                 ui.push_button("OK", hue=LIME, name="closeBtn", at=(640, 256)), name="combineTips")
 
@@ -107,14 +107,14 @@ def catalogue_details():
 
 
 def catalogue_cell():
-    return [ui.card((218, 230), name="ImgBg", at=(115, 115), touch=True), node(name="petImg", at=(115, 122)),
+    return [ui.card((218, 230), name="ImgBg", at=(115, 115), touch=True), node(name="petImg", at=(115, 118), scale=0.92),
             node(name="petName", at=(115, 202)), rarity_stars(30, at=(115, 34))]
 
 
 def companions():
-    perks = "A mini runs beside its own runner:  score +{score}%,  gold +{coin}%,  health +{health}%".format(**COMPANION_RATES)
+    perks = "A buddy runs beside its own runner:  score +{score}%,  gold +{coin}%,  health +{health}%".format(**COMPANION_RATES)
     shelf = scroll(name="petContain1", direction="horizontal", size=(1160, 430), at=(30, 72), clip=True)
-    return [veil(), ui.window("Minis", (1220, 570), shelf, ui.label(perks, 26, at=(610, 54)),
+    return [veil(), ui.window("Buddies", (1220, 570), shelf, ui.label(perks, 26, at=(610, 54)),
                               close="closeBtn", name="Panel_1", at=(640, 340))]
 
 
@@ -139,13 +139,13 @@ def notice(caption, *children, **fields):
 
 
 def companion_offer():
-    return notice("Adopt", ui.label("Adopt this mini for", 34, at=(640, 430)),
+    return notice("Adopt", ui.label("Adopt this buddy for", 34, at=(640, 430)),
                   ui.heading("", 40, GOLD[1], name="num", anchor=LEFT, at=(520, 372)),
                   ui.label(" diamonds?", 34, name="afterTxt", anchor=LEFT, at=(600, 370)),
                   ui.push_button("Adopt", hue=LIME, name="sureBtn", at=(640, 268)), name="tips")
 
 
 def wrong_role_notice():
-    return notice("Not this one", ui.paragraph("That mini follows another runner.\nYours can take:", (560, 84), 30, at=(640, 424)),
+    return notice("Not this one", ui.paragraph("That buddy follows another runner.\nYours can take:", (560, 84), 30, at=(640, 424)),
                   node(name="petName", at=(640, 350)),
                   ui.push_button("OK", hue=LIME, name="sureBtn", at=(640, 268)), name="tipsPetSelect")

@@ -1,9 +1,9 @@
 """The role, ride and flying-pet shops: their window, their cell and what they say about each item."""
 from cast.roster import PETS, RIDES, ROLES
-from draw import GOLD, INK, LIME, NIGHT, SKY, VIOLET, centred_box, solid
+from draw import GOLD, LIME, NIGHT, SKY, VIOLET, box, solid
 from kit import ui
 from kit.faces import button_face
-from pipeline.layout import button, node, panel, scroll
+from pipeline.layout import button, node, panel, scroll, sprite
 
 # These repeat the prices in Classes/Scene/Shop; a test compares them.
 ROLE_PRICES = (None, "30000 gold", "88 diamonds", "198 diamonds", "238 diamonds", "238 diamonds")
@@ -17,7 +17,7 @@ CENTRE = 150
 
 def build(out):
     out.picture("name/dizuo.png", (220, 58), button_face(220, 58, VIOLET))
-    out.picture("introduce.png", (220, 250), solid(centred_box(214, 244, 18), NIGHT, 4))
+    out.picture("introduce.png", (252, 250), solid(box(-123, -103, 246, 226, 18), NIGHT, 4))
     out.layout("res/csb/chooseRole.csb", shop_window(("pic_role_title", "Runners"), ("pic_ride_title", "Rides")))
     out.layout("res/csb/choosePet.csb", shop_window(("pic_pet_title", "Pets")))
     out.layout("res/csb/shop_cube_2.csb", cell())
@@ -43,7 +43,7 @@ def shop_window(*titles):
 
 def cell():
     middle = (CENTRE, CARD[1] / 2)
-    price_place = {"size": (220, 64), "at": (CENTRE, 50)}
+    price_place = {"size": (220, 64), "at": (CENTRE, 48)}
 
     def price_button(name, currency):
         return ui.push_button("", ui.icon(currency, 40, at=(40, 35)), hue=LIME, name=name, **price_place)
@@ -51,21 +51,21 @@ def cell():
     return [
         ui.card(CARD, at=middle),
         ui.card((252, 240), hue=SKY, at=(CENTRE, 266)),
-        ui.pedestal(200, at=(CENTRE, 184)),
+        sprite("kit/pedestal.png", scale=(0.58, 0.85), at=(CENTRE, 195)),
         ui.highlight((CARD[0] + 14, CARD[1] + 10), name="Sprite_2", at=(CENTRE, middle[1] + 2)),
         button(None, name="Button_2", size=CARD, at=middle),
         panel(name="Panel_1", size=(260, 250), anchor=(0.5, 0.5), at=(CENTRE, 274)),
-        ui.inset((252, 62), color=INK, at=(CENTRE, 116)),
+        ui.card((252, 72), hue=NIGHT, at=(CENTRE, 114)),
         node(name="Sprite_3", size=(220, 60), anchor=(0.5, 0.5), at=(CENTRE, 116)),
         price_button("button_gold", "coin"),
         price_button("button_zuanshi", "gem"),
         ui.push_button("", name="Button_1", visible=False, **price_place),
-        ui.heading("", 30, name="Text_1", at=(CENTRE + 18, 54)),
+        ui.heading("", 30, name="Text_1", at=(CENTRE + 18, 52)),
         ui.label("", name="Text_2"),
         ui.heading("Owned", 30, LIME[1], name="Sprite_own", at=(CENTRE, 52)),
-        ui.card((220, 62), ui.heading("Selected", 28, at=(110, 34)), hue=GOLD, name="Sprite_4", at=(CENTRE, 50)),
+        ui.card((220, 62), ui.heading("Selected", 28, at=(110, 34)), hue=GOLD, name="Sprite_4", at=(CENTRE, 48)),
         button("kit/round_violet_84.png", ui.heading("i", 24, scale=0.8, at=(17, 19)), size=(34, 34),
-               name="Button_shuxing", at=(252, 340), z=2),
+               name="Button_shuxing", at=(246, 336), z=2),
     ]
 
 
