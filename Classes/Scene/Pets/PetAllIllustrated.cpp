@@ -25,7 +25,7 @@ void PetTJUnit::setTJData(const PetInfo& info, int type, bool owned)
     m_id = info.nId;
     m_owned = owned;
     showPetPictures(*m_card, info, owned);
-    showPetStars(*m_card, type);
+    setStar(*m_card, type);
 }
 
 void PetTJUnit::unitClick(Node* /*sender*/)

@@ -23,4 +23,5 @@ int addOwnedPet(int type, int index);
 void showPetPictures(Node& card, const PetInfo& pet, bool inColor = true);
 /// Fills the six texts "txt1" to "txt6".
 void showPetPerks(Node& texts, const PetInfo& pet);
-void showPetStars(Node& card, int type);
+/// Shows the row of stars of that type.
+void setStar(Node& card, int type);

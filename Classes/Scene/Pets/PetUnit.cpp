@@ -8,7 +8,7 @@ void PetUnit::initInfo(const PetInfo& info, int type)
     m_type = type;
     m_id = info.nId;
     Layout& card = addLayout(*this, "pet/PetChooseUnit.csb");
-    showPetStars(card, type);
+    setStar(card, type);
     showPetPictures(card, info);
     showPetPerks(card.child("scoreCon"), info);
 
