@@ -63,6 +63,7 @@ void ScoreRankLayer::addOwnRow(Node& panel, const ContestTrack& track)
     own._szNickName = account.m_UserData.szNickName;
     own._nTTlv = account.m_MyTTUserData.nTiantiLv;
     auto* row = panel.addChild(createRow(own));
+    row->setName("ownRow");
     row->setPosition(kOwnRowPosition);
 
     const auto& list = account.*track.list;

@@ -1,0 +1,184 @@
+#include "Scene/Rank/Qgds_enter.h"
+#include "tests/game/online/OnlineTest.h"
+
+namespace {
+
+using namespace testing;
+
+class Contest : public OnlineTest {
+protected:
+    Contest() { launchToTitle(); }
+
+    void openContest(int goldPlace = 0, int diamondPlace = 0)
+    {
+        reply(RequestId::LastWeekPlaces,
+              formatText(R"("LastDPlaceId": %d, "LastSPlaceId": %d)", goldPlace, diamondPlace));
+        wait(0.5f);
+    }
+
+    void openGoldAwards(const std::string& ownEntry)
+    {
+        openContest();
+        tap("pic_quanguo_award_10");
+        reply(RequestId::DistanceRank, R"("MyRankData": [{)" + ownEntry + "}]");
+    }
+
+    /// The diamond track's list, of so many players, of whom the one at `ownPlace` is the player.
+    void openRanks(int count, int ownPlace)
+    {
+        std::string list;
+        for (int place = 1; place <= count; ++place)
+            list += formatText(R"(%s{"_szUsename": "u%d", "_szNickName": "N%d"})", place > 1 ? "," : "", place, place);
+        tap("pic_quanguo_paiming_11");
+        reply(RequestId::ScoreRank,
+              R"("RankData": [)" + list + formatText(R"(], "MyRankData": [{"_szUsename": "u%d"}])", ownPlace));
+    }
+
+    void closeAwardPopUps()
+    {
+        for (wait(1); find("CommonAwardLayer"); wait(1))
+            tap("btn_getaward");
+    }
+};
+
+TEST_F(Contest, PaysLastWeeksPlacesByTheTable)
+{
+    const struct {
+        int goldPlace, diamondPlace, gold, diamonds;
+    } cases[]{{1, 1, 50000, 1000}, {2, 2, 30000, 500}, {3, 3, 10000, 100},  {4, 50, 3000, 50},
+              {50, 51, 4000, 0},   {51, 0, 1000, 0},   {200, 201, 1000, 0}, {-1, -1, 0, 0}};
+    for (const auto& each : cases) {
+        runningScene()->removeChildByName(Qgds_enter::kName);
+        account().m_nDGetAward = account().m_nSGetAward = 0;
+        const int goldBefore = gold(), diamondsBefore = diamonds();
+        openContest(each.goldPlace, each.diamondPlace);
+        closeAwardPopUps();
+        EXPECT_EQ(gold() - goldBefore, each.gold) << each.goldPlace;
+        EXPECT_EQ(diamonds() - diamondsBefore, each.diamonds) << each.goldPlace;
+    }
+}
+
+TEST_F(Contest, PaysPlaceAwardsOneAtATimeAndOnlyOnce)
+{
+    const int goldBefore = gold(), diamondsBefore = diamonds();
+    openContest(3, 3);
+    wait(3);
+    EXPECT_EQ(gold(), goldBefore + 10000);
+    EXPECT_EQ(diamonds(), diamondsBefore);
+    closeAwardPopUps();
+
+    // A stale reply, and a new screen as after a run.
+    runningScene()->removeChildByName(Qgds_enter::kName);
+    openContest(3, 3);
+    closeAwardPopUps();
+    EXPECT_EQ(gold(), goldBefore + 10000);
+    EXPECT_EQ(diamonds(), diamondsBefore + 100);
+}
+
+TEST_F(Contest, LateRepliesPutNoMenuIntoAnotherScene)
+{
+    show(Layer::create());
+    openContest(7);
+    reply(RequestId::LadderRank, R"("TiantiRankData": [{}, {}])");
+    EXPECT_EQ(runningScene()->children().size(), 1);
+    EXPECT_EQ(account().m_nLastDPlaceId, 7);
+    EXPECT_TRUE(account().m_bIsGetLastWeekPlaceInfo);
+    EXPECT_EQ(account().m_TiantiRankList.size(), 2);
+}
+
+TEST_F(Contest, ClaimsOnlyAnAwardWhoseRunsAreIn)
+{
+    openGoldAwards(R"("_nJoinCount": 7)");
+    const int before = gold();
+    tap("btn_award1_0");
+    EXPECT_FALSE(find("netwaitlayer"));
+
+    reply(RequestId::SubmitDistance, "");
+    tap("btn_award1_0");
+    EXPECT_TRUE(find("netwaitlayer"));
+    reply(RequestId::DistanceAccumulatedAward, R"("Type": 2)", 3);
+    reply(RequestId::DistanceAccumulatedAward, R"("Type": 4)");
+    EXPECT_FALSE(find("netwaitlayer"));
+    EXPECT_EQ(gold(), before);
+
+    tap("btn_award1_0");
+    reply(RequestId::DistanceAccumulatedAward, R"("Type": 2)");
+    EXPECT_EQ(gold(), before + 2000);
+    EXPECT_THAT(statistics(), Contains(64));
+    tap("btn_getaward");
+    EXPECT_TRUE(find("wordsGot_8_0"));
+    EXPECT_FALSE(find("wordsGot_8"));
+    EXPECT_FALSE(find<Widget>("btn_award1_0")->isEnabled());
+}
+
+TEST_F(Contest, PaysAClaimOnceEvenIfItsPageHasGone)
+{
+    openGoldAwards(R"("_nJoinCount": 12)");
+    const int before = gold();
+    tap("btn_award1_0_0");
+    tap("netwaitlayer>Button_2");
+    tap("QgdsRankAwardLayer>btn_close");
+    step();
+
+    reply(RequestId::DistanceAccumulatedAward, R"("Type": 3)");
+    reply(RequestId::DistanceAccumulatedAward, R"("Type": 3)");
+    EXPECT_EQ(gold(), before + 3000);
+    EXPECT_FALSE(find("CommonAwardLayer"));
+}
+
+TEST_F(Contest, CountsTheWeekDownAndNeverBelowZero)
+{
+    reply(RequestId::Login, R"("hjranklt": 90061, "zsranklt": 5)");
+    const std::int64_t loginTime = account().m_nLoginTm;
+    openGoldAwards("");
+    const auto shownAt = [&](std::int64_t time) {
+        const std::string before = textOf("tx_lefttime");
+        waitFor([&] { return setClock(time), textOf("tx_lefttime") != before; }, 2);
+        return textOf("tx_lefttime");
+    };
+    EXPECT_EQ(shownAt(loginTime + 61), "25:00:00");
+    EXPECT_EQ(shownAt(loginTime + 700000), "00:00:00");
+    EXPECT_EQ(account().m_nHjRankLeftTm, 604800);
+    EXPECT_EQ(account().m_nZsRankLeftTm, 5);
+}
+
+TEST_F(Contest, ShowsTheOwnPlaceAsAMedalANumberOrUnranked)
+{
+    openContest();
+    const struct {
+        int count, place;
+        const char *mark, *text;
+    } cases[]{{3, 2, "pic_tianti_no2.png", ""},
+              {201, 200, "sp_placeId1", "200"},
+              {201, 201, "node_200", "200"},
+              {0, 1, "node_200", "200"}};
+    for (const auto& each : cases) {
+        openRanks(each.count, each.place);
+        Node& panel = until("ScoreRankLayer>ScoreRankLayer.csb").child("bg_node");
+        EXPECT_EQ(panel.child("ScrollView_1").children().size(), each.count);
+        Node& mark = until(std::string("ScoreRankLayer>ownRow>") + each.mark);
+        EXPECT_EQ(shownText(mark).value_or(""), each.text);
+        tap("ScoreRankLayer>btn_close");
+    }
+}
+
+TEST_F(Contest, TheWaitOverlayOffersAWayOutAfterTenSeconds)
+{
+    openContest();
+    tap("pic_quanguo_paiming_12");
+    wait(9);
+    tap("btn_huangjin_13");
+    EXPECT_TRUE(find("Qgds_enter"));
+    EXPECT_FALSE(find("netwaitlayer>Sprite_1"));
+    wait(1);
+    EXPECT_TRUE(find("netwaitlayer>Sprite_1"));
+    tap("netwaitlayer>Button_1");
+    wait(4.8f);
+    EXPECT_FALSE(find("netwaitlayer>Sprite_1"));
+    tap("netwaitlayer>Button_2");
+    tap("btn_zuanshi_14");
+    EXPECT_TRUE(find("StartScene"));
+    EXPECT_EQ(GameData::getInstance()->GetCurSelMode(), 3);
+}
+
+} // namespace
