@@ -43,8 +43,8 @@ constexpr std::array kRivals{
     "Juniper",     "Pepper",    "Tumbleweed", "Zigzag",    "Nimbus",    "Firefly",    "Rocket Rae",  "Whirligig",
     "Blue Streak", "Comet",     "Quickstep",  "Tailwind",  "Moonracer", "Thunderpaw",
 };
-constexpr double kWeakestScore = 1500;
-constexpr double kStrongestScore = 150000;
+constexpr double kWeakestScore = 500;
+constexpr double kStrongestScore = 50000;
 
 void addRivals(Database& database)
 {
