@@ -1,0 +1,58 @@
+#include "tests/game/menus/MenuTest.h"
+
+namespace {
+
+using TopBar = MenuTest;
+using Title = MenuTest;
+
+TEST_F(TopBar, LivesGrowBackOneInFiveMinutesUpToFive)
+{
+    struct Case {
+        int lives, stampAge;
+        int livesAfter;
+        /// Empty if it is hidden.
+        std::string countDown;
+    };
+    for (const Case& c : std::vector<Case>{{3, 299, 3, "00:01"},
+                                           {3, 300, 4, "05:00"},
+                                           {4, 300, 5, ""},
+                                           {1, 650, 3, "05:00"},
+                                           {0, 1'000'000'000, 5, ""},
+                                           {5, 900, 5, ""},
+                                           {120, 900, 120, ""},
+                                           {2, -600, 2, "15:00"}}) {
+        SCOPED_TRACE(formatText("%d lives, %d s", c.lives, c.stampAge));
+        openMenus(LoadMode::Chapters, {.lives = c.lives});
+        store().setInt(StoreKey::LastLifeTime, kSessionEpoch - c.stampAge);
+        // The clock is held, so that the bar's tick sees exactly that age.
+        for (int frame = 0; frame < 70; ++frame) {
+            setClock(kSessionEpoch);
+            step();
+        }
+        EXPECT_EQ(data().getLife(), c.livesAfter);
+        EXPECT_EQ(kSessionEpoch - store().getInt(StoreKey::LastLifeTime), c.livesAfter > c.lives ? 0 : c.stampAge);
+        const auto* label = find<Label>("uponFloor1>Text_1_0");
+        EXPECT_EQ(label ? label->text() : "", c.countDown);
+    }
+}
+
+TEST_F(TopBar, LivesGrowBackWhileItIsHidden)
+{
+    openMenus(LoadMode::Title, {.lives = 1});
+    ASSERT_FALSE(find("titleBg"));
+    setClock(now() + 300);
+    wait(1.1f);
+    EXPECT_EQ(data().getLife(), 2);
+}
+
+TEST_F(Title, OffersTheSignInBoardOnceADay)
+{
+    for (const auto& [daysLater, isOffered] : {std::pair{0, false}, {1, true}, {0, false}}) {
+        setClock(now() + daysLater * 24 * 3600);
+        openMenus(LoadMode::Title);
+        wait(2);
+        EXPECT_EQ(isWindowOpen(*runningScene()), isOffered);
+    }
+}
+
+} // namespace
