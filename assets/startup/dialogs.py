@@ -3,7 +3,7 @@ from cast import rig
 from cast.looks import LOOKS
 from draw import CORAL, GOLD, LIME, place
 from kit import ui
-from kit.faces import button_face, window_face
+from kit.faces import button_face, inset_face, window_face
 from kit.icons import gold_star
 from pipeline.layout import sprite
 
@@ -13,7 +13,8 @@ NOTICE = (620, 320)
 def build(out):
     stars = "".join(place(gold_star(), x, y, scale, turn) for x, y, scale, turn in (
         (-46, -100, 0.55, -16), (46, -100, 0.55, 16), (0, -106, 0.8, 0)))
-    out.picture("buySureBg.png", NOTICE, window_face(*NOTICE) + stars)
+    # A tip is written 30 above the middle, a shop's offer on it.
+    out.picture("buySureBg.png", NOTICE, window_face(*NOTICE) + place(inset_face(540, 176), 0, -12) + stars)
     out.picture("busure.png", (200, 80), button_face(200, 80, LIME, "OK"))
 
     out.picture("UI/exit_wave.png", (190, 220), place(rig.posed(LOOKS[0], rig.GREETING), 8, 102, 1.5))

@@ -10,7 +10,7 @@ LESSONS = {
     "attEnemyGuideTxt": (ATTACK, "Attack!", "The closer it is, the more you score."),
     "attBigPetGuideTxt": (ATTACK, "Whack it!", "Big jewels burst into little ones."),
     "attMissileGuideTxt": (ATTACK, "Look out!", "Swat the missile out of the sky."),
-    "clickGuide": ((SKY, "help"), "New here?", "Follow the arrow for a practice run."),
+    "clickGuide": ((SKY, "help"), "New here?", "Follow the arrow to practise."),
 }
 
 
