@@ -243,7 +243,7 @@ void PlayerSprite::ShowBlastEffect(bool clearScreen)
         GameData::getInstance()->playSound("m_screen_clear.mp3");
         run->clearScreen();
     }
-    Sprite& blast = addSprite(*this, "p_8.png", size().center(), 1000);
+    Sprite& blast = addSprite(*this, "p_8.png", effectCenter(), 1000);
     blast.setScale(0.2f);
     blast.setOpacity(200);
     blast.runAction(sequence(together(scaleTo(0.2f, 3), fadeTo(0.2f, 100)), removeSelf()));
