@@ -70,6 +70,10 @@ void GamePlayScene::launchMissile(int height, float flightSeconds)
     Sprite& flame = addSprite(missile, "otherPng/missileFire.png");
     flame.setPosition({missile.width() + flame.width() / 2 - 25, missile.height() / 2});
     flame.runAction(forever(sequence(scaleTo(0.3f, 1, 1.2f), scaleTo(0.4f, 1, 0.8f))));
+    // On a wide screen it starts in view.
+    missile.setCascadeOpacity(true);
+    missile.setOpacity(0);
+    missile.runAction(fadeIn(0.1f));
 
     flyMissile(missile, flightSeconds);
     m_pMissile = &missile;
