@@ -56,6 +56,9 @@ void GamePlayScene::openNewHander(NewGuide step, Vec2 buttonPos, Vec2 thingPos)
     m_posGuide = buttonPos;
     m_bPauseRun = true;
     director().pause();
+    // It would stand frozen behind the step's text.
+    if (m_pGoNode)
+        FinishGoCallback();
 
     m_pGuideStencil = Node::create();
     m_pGuideClip = parent()->addChild(ClippingNode::create(m_pGuideStencil), kTopmostZ);

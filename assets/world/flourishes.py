@@ -11,7 +11,8 @@ from pipeline.raster import FIT
 def build(out):
     out.picture("flyEffect/great.png", FIT, cheer("Great!", 44, TEAL))
     out.picture("flyEffect/perfect.png", FIT, cheer("Perfect!", 48, GOLD) + place(gold_star(), -104, -22, 0.45, -15))
-    out.picture("UI/pic_ok_battle.png", FIT, cheer("In the lead!", 62, GOLD))
+    # The game centres this on the board with the opponent's score; the words belong below it.
+    out.picture("UI/pic_ok_battle.png", (400, 400), cheer("In the lead!", 62, GOLD), (200, 345))
     out.picture("win.png", (420, 100), ribbon_face(420, 100, GOLD, "You win!"))
     _ready_go(out)
     _speed_up(out)
@@ -37,7 +38,7 @@ def _ready_go(out):
     # The game shows this at 0.6 of its size, 200 right of the screen's middle.
     out.layout("res/csb/gogogogo.csb",
                node(effects.burst(190, start=44, picture="go/star.png"), word("go/ready.png", 0, 44),
-                                            word("go/go.png", 42, 90), at=(-200 / 0.6, 190), scale=1 / 0.6))
+                                            word("go/go.png", 42, 90), at=(-200 / 0.6, 240), scale=1 / 0.6))
 
 
 def _speed_up(out):
