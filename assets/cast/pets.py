@@ -16,7 +16,8 @@ PICTURE = (160, 150)
 NAME_COLOURS = (GOLD, WHITE, LIME, SKY, PINK)
 LARGEST = (1.7, 1.35, 1.45, 1.6, 1.7)
 RUN_FRAMES = 6
-FLIGHT_FRAME = (116, 96)
+FLIGHT_FRAME = (116, 136)
+FLIGHT_CENTRE = (58, 48)  # high in the frame, which keeps the pet clear of a rider's head
 PRIZES = ((1, 6), (1, 3), (2, 3), (1, 5), (1, 4), (0, 0))
 PREVIEWS = ("EE.png", "pet.png", "tavri00001.png")
 # The flying pets: layout, sheet, where they hover and their scale, which evens out what the screens apply.
@@ -98,7 +99,7 @@ def add_flying_pet(out, index):
     if index == 0:
         out.layout("res/csb/Battle_lucky.csb", figure | {"position": [0, -20], "scale": [1.1 / DETAIL] * 2})
     for number, name in enumerate(flight_frames(index)):
-        out.sheet("petRun").picture(name, FLIGHT_FRAME, in_flight(critter, number / RUN_FRAMES))
+        out.sheet("petRun").picture(name, FLIGHT_FRAME, in_flight(critter, number / RUN_FRAMES), FLIGHT_CENTRE)
     out.picture(PREVIEWS[index], PICTURE, portrait(0, index, PICTURE))
     return "", flight_frames(index)
 
@@ -140,4 +141,4 @@ def build(out):
             + in_flight(CRITTERS[0][0], number / 5)
             + sparkle(34, -32, 12 * strength, WHITE)
         )
-        out.sheet("petRun").picture(f"petLight{number}.png", FLIGHT_FRAME, lit)
+        out.sheet("petRun").picture(f"petLight{number}.png", FLIGHT_FRAME, lit, FLIGHT_CENTRE)
