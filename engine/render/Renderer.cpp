@@ -9,6 +9,9 @@
 namespace engine {
 namespace {
 
+/// How many batches back a quad looks for one to join.
+constexpr std::size_t kBatchReach = 32;
+
 Rect between(Vec2 low, Vec2 high)
 {
     return {low, {std::max(high.x - low.x, 0.0f), std::max(high.y - low.y, 0.0f)}};
@@ -149,7 +152,7 @@ void Renderer::drawQuad(Texture& texture, const std::array<Corner, 4>& corners, 
     } else if (isOpaque && isUpright && m_maskDepth == 0 && shown.size() == m_designSize) {
         // Nothing that has been drawn so far will be seen.
         m_batches.clear();
-        m_vertices.clear();
+        m_quads.clear();
     }
 
     ShaderState* uniforms = isMask ? nullptr : style.shader;
@@ -158,18 +161,32 @@ void Renderer::drawQuad(Texture& texture, const std::array<Corner, 4>& corners, 
                              : style.grey ? m_grey.get()
                                           : m_plain.get();
     const State state{&texture, program, uniforms, !isOpaque, clipRect(), m_maskDepth, m_maskPass, m_threshold};
-    if (m_batches.empty() || m_batches.back().state != state)
-        m_batches.push_back({state, &texture, static_cast<int>(m_vertices.size()), 0});
 
     // With premultiplied colours, light that covers nothing is added, and so needs no draw call of its own.
     const Color premultiplied = Image::premultiplied(style.color);
     const Color color = style.blend == Blend::Additive ? premultiplied.withAlpha(0) : premultiplied;
-    for (const int index : {0, 1, 2, 0, 2, 3}) {
-        const Corner& corner = corners[index];
-        m_vertices.push_back(
-            {corner.position, {corner.texel.x / texture.size().width, corner.texel.y / texture.size().height}, color});
+    const auto vertex = [color, size = texture.size()](const Corner& corner) {
+        return Vertex{corner.position, {corner.texel.x / size.width, corner.texel.y / size.height}, color};
+    };
+    m_quads.push_back(
+        {batchFor(state, shown), {vertex(corners[0]), vertex(corners[1]), vertex(corners[2]), vertex(corners[3])}});
+}
+
+// A quad may be drawn ahead of its turn as long as it touches nothing that it overtakes.
+std::size_t Renderer::batchFor(const State& state, const Rect& bounds)
+{
+    const std::size_t oldest = m_batches.size() - std::min(m_batches.size(), kBatchReach);
+    for (std::size_t index = m_batches.size(); index-- > oldest;) {
+        Batch& batch = m_batches[index];
+        if (batch.state == state) {
+            batch.bounds = joined(batch.bounds, bounds);
+            return index;
+        }
+        if (batch.bounds.intersects(bounds))
+            break;
     }
-    m_batches.back().vertexCount += 6;
+    m_batches.push_back({state, state.texture, bounds});
+    return m_batches.size() - 1;
 }
 
 void Renderer::pushClipRect(const Rect& worldBox)

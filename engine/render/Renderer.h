@@ -94,12 +94,20 @@ private:
     struct Batch {
         State state;
         RefPtr<Texture> keepsTexture;
-        int firstVertex;
-        int vertexCount;
+        /// Around all of its quads.
+        Rect bounds;
+        int firstVertex = 0;
+        int vertexCount = 0;
+    };
+    struct Quad {
+        std::size_t batch;
+        std::array<Vertex, 4> corners;
     };
 
     void drawSliced(const SpriteFrame& picture, const Transform& toWorld, const Rect& box, const PictureStyle& style);
+    std::size_t batchFor(const State& state, const Rect& bounds);
     void fillMask(const Rect& worldBox, MaskPass pass);
+    void uploadVertices();
     void apply(const State& state) const;
     void applyMask(const State& state) const;
 
@@ -111,6 +119,7 @@ private:
 
     Rect m_viewport;
     Size m_designSize;
+    std::vector<Quad> m_quads;
     std::vector<Vertex> m_vertices;
     std::vector<Batch> m_batches;
     std::vector<Rect> m_clips;

@@ -73,17 +73,7 @@ void Renderer::endFrame()
     glClear(GL_COLOR_BUFFER_BIT | (usesMasks ? GL_STENCIL_BUFFER_BIT : 0));
     glViewport(whole(m_viewport.x), whole(m_viewport.y), whole(m_viewport.width), whole(m_viewport.height));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
-    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, m_vertices.size() * sizeof(Vertex), m_vertices.data(), GL_STREAM_DRAW);
-    const auto describe = [](GLuint attribute, GLint count, GLenum type, std::size_t offset) {
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offset));
-    };
-    describe(0, 2, GL_FLOAT, offsetof(Vertex, position));
-    describe(1, 2, GL_FLOAT, offsetof(Vertex, texCoord));
-    describe(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    uploadVertices();
 
     const ShaderProgram* inUse = nullptr;
     for (const Batch& batch : m_batches) {
@@ -97,7 +87,34 @@ void Renderer::endFrame()
     }
     m_drawCalls = static_cast<int>(m_batches.size());
     m_batches.clear();
-    m_vertices.clear();
+    m_quads.clear();
+}
+
+/// Batch by batch, each in the order in which its quads came.
+void Renderer::uploadVertices()
+{
+    constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
+    for (const Quad& quad : m_quads)
+        m_batches[quad.batch].vertexCount += std::ssize(kTriangles);
+    for (int next = 0; Batch & batch : m_batches)
+        batch.firstVertex = std::exchange(next, next + std::exchange(batch.vertexCount, 0));
+    m_vertices.resize(m_quads.size() * kTriangles.size());
+    for (const Quad& quad : m_quads) {
+        Batch& batch = m_batches[quad.batch];
+        for (const int corner : kTriangles)
+            m_vertices[batch.firstVertex + batch.vertexCount++] = quad.corners[corner];
+    }
+
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, m_vertices.size() * sizeof(Vertex), m_vertices.data(), GL_STREAM_DRAW);
+    const auto describe = [](GLuint attribute, GLint count, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    describe(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    describe(1, 2, GL_FLOAT, offsetof(Vertex, texCoord));
+    describe(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 }
 
 void Renderer::apply(const State& state) const

@@ -111,6 +111,21 @@ TEST_F(Drawing, SpritesOfOneTextureShareADrawCallAndUnseenOnesCostNone)
     EXPECT_EQ(drawCalls(), 1);
 }
 
+TEST_F(Drawing, InterleavedTexturesShareDrawCallsUnlessThatWouldChangeThePicture)
+{
+    SpriteFrame* red = picture({"r"})->frame();
+    SpriteFrame* green = picture({"g"})->frame();
+    const auto add = [](SpriteFrame* frame, int block) {
+        scene().addChild(Sprite::create(frame))->setPosition({5 + 10 * block, 5});
+    };
+    for (int i = 0; i < 4; ++i)
+        add(i % 2 ? green : red, 2 * i);
+    EXPECT_EQ(blocks(7, 1), "r.g.r.g");
+    EXPECT_EQ(drawCalls(), 2);
+    add(red, 6);
+    EXPECT_EQ(blocks(7, 1), "r.g.r.r");
+}
+
 TEST_F(Drawing, OnlyASolidCoverOfTheWholeScreenSavesDrawingWhatIsUnderIt)
 {
     scene().addChild(picture({"r"}));
