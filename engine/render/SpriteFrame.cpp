@@ -74,6 +74,12 @@ bool SpriteFrameCache::addSheet(std::string_view plist, Texture* texture)
     return true;
 }
 
+void SpriteFrameCache::removeSheet(std::string_view plist)
+{
+    if (const auto sheet = m_sheets.extract(files().fullPath(plist)))
+        std::erase_if(m_frames, [&](const auto& entry) { return entry.second->texture() == sheet.mapped().get(); });
+}
+
 void SpriteFrameCache::add(std::string_view name, SpriteFrame* frame)
 {
     if (!frame)

@@ -34,6 +34,8 @@ class SpriteFrameCache : public Service<SpriteFrameCache> {
 public:
     /// Registers the frames of a plist, loading its picture unless one is given. Cheap when it is already there.
     bool addSheet(std::string_view plist, Texture* texture = nullptr);
+    /// Sprites that show its frames keep them.
+    void removeSheet(std::string_view plist);
     void add(std::string_view name, SpriteFrame* frame);
     /// Null, silently, for an unknown name.
     SpriteFrame* find(std::string_view name) const;

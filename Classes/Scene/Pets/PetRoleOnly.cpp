@@ -100,7 +100,7 @@ bool PetRoleOnly::init()
 void PetRoleOnly::onExit()
 {
     Layer::onExit();
-    // PENDING: spriteFrames().removeSheet(kSheet);
+    spriteFrames().removeSheet(kSheet);
 }
 
 void PetRoleOnly::addCells(ScrollView& list)

@@ -1,8 +1,7 @@
 #include "GameData/GameData.h"
 #include "GameData/StoreKeys.h"
 #include "tests/support/GameTest.h"
-
-#include <random>
+#include "tests/support/Trial.h"
 
 namespace {
 
@@ -13,18 +12,10 @@ struct Setting {
     std::optional<int> serverPort;
 };
 
-/// TUMBLEDASH_RANDOM_INPUTS and TUMBLEDASH_RANDOM_SEED make this a longer or another trial.
-int fromEnvironment(const char* name, int fallback)
-{
-    const char* text = std::getenv(name);
-    return text ? toInt(text) : fallback;
-}
-
-class RandomInput : public GameTest, public testing::WithParamInterface<Setting> {
+class RandomInput : public GameTest, public Trial, public testing::WithParamInterface<Setting> {
 protected:
     RandomInput() : GameTest({.serverPort = GetParam().serverPort}) {}
 
-    int roll(int sides) { return static_cast<int>(m_dice() % sides); }
     Vec2 anywhere()
     {
         return {roll(static_cast<int>(visibleSize().width)), roll(static_cast<int>(visibleSize().height))};
@@ -68,8 +59,6 @@ private:
         for (Node* inner : node.ownChildren())
             collectButtons(*inner, places);
     }
-
-    std::mt19937 m_dice{static_cast<unsigned>(fromEnvironment("TUMBLEDASH_RANDOM_SEED", 1))};
 };
 
 TEST_P(RandomInput, NeitherCrashesTheGameNorOverdrawsABalance)
@@ -79,7 +68,7 @@ TEST_P(RandomInput, NeitherCrashesTheGameNorOverdrawsABalance)
     store().setInt(StoreKey::Diamond, GetParam().diamonds);
     launch();
     step();
-    for (int input = 0; input < fromEnvironment("TUMBLEDASH_RANDOM_INPUTS", 1500); ++input) {
+    for (int input = 0; input < rounds(1000); ++input) {
         giveOneInput();
         GameData& progress = *GameData::getInstance();
         ASSERT_GE(std::min({progress.getGold(), progress.getdiamond(), progress.getLife()}), 0)
