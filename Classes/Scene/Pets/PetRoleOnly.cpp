@@ -153,7 +153,7 @@ void PetRoleOnly::onSureBuy(Node* sender)
         kPrice.pay();
         m_cells[m_pendingPet - 1]->setOwned(true);
         std::vector<std::string> flags = ownershipFlags();
-        flags[m_pendingPet - 1] = "1";
+        flags[m_pendingPet - 1] = std::string("1");
         storeFlags(flags);
         reportEvent(StatEvent::CompanionBought);
     } else {
