@@ -94,6 +94,7 @@ void TreasureHunt::onExit()
     if (std::exchange(m_pOpening, nullptr))
         drawAndGrant();
     Layer::onExit();
+    spriteFrames().removeSheet("xbPngs.plist");
 }
 
 void TreasureHunt::onKeyReleased(Key key)

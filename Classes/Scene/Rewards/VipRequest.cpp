@@ -65,6 +65,12 @@ bool VipRequest::init()
     return true;
 }
 
+void VipRequest::onExit()
+{
+    Layer::onExit();
+    spriteFrames().removeSheet("vipPngs.plist");
+}
+
 void VipRequest::addEvent()
 {
     for (int level = 1; level <= kLevels; ++level)

@@ -7,6 +7,7 @@ class VipRequest : public Layer {
 public:
     static VipRequest* create() { return make<VipRequest>(); }
     bool init() override;
+    void onExit() override;
 
     void selectVip(int level);
     void BuySuccessfulCallback();
