@@ -15,6 +15,14 @@ constexpr int kLargestSide = 4096;
 
 using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+/// SDL keeps its error text for each thread, and frees it only for threads of its own.
+void cleanUpWhenThreadEnds()
+{
+    thread_local const struct Cleaner {
+        ~Cleaner() { SDL_TLSCleanup(); }
+    } cleaner;
+}
+
 std::string contentOf(const std::filesystem::path& file)
 {
     std::error_code error;
@@ -72,6 +80,7 @@ Image::Image(int width, int height) : m_width(width), m_height(height), m_pixels
 
 std::optional<Image> Image::load(const std::filesystem::path& file)
 {
+    cleanUpWhenThreadEnds();
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const std::string bytes = contentOf(file);
     if (!usableSize(bytes))
@@ -104,6 +113,7 @@ std::optional<Image> Image::measure(const std::filesystem::path& file)
 
 bool Image::savePng(const std::filesystem::path& file) const
 {
+    cleanUpWhenThreadEnds();
     const SdlSurface rgb(SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 24, SDL_PIXELFORMAT_RGB24),
                          SDL_FreeSurface);
     return rgb &&
