@@ -136,7 +136,8 @@ void Node::keepStandIn(Node& standIn, std::string_view path)
 {
     const std::string owner(m_name.empty() ? pictureName() : m_name);
     logMissing("child", path, (findByPath(path) ? "of another type in \"" : "not found in \"") + owner + '"');
-    m_standIns.emplace_back(&standIn);
+    // Like the child that it stands in for, it has a parent.
+    m_standIns.emplace_back(make<Node>())->addChild(&standIn);
 }
 
 bool Node::isShown() const
