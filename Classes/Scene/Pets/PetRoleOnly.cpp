@@ -125,6 +125,8 @@ void PetRoleOnly::Callback_Index(int pet)
     if (pet != ownPet) {
         Node& name = m_wrongRolePanel->child("petName");
         name.removeAllChildren();
+        // The sheet goes whenever one of these screens leaves the stage, even if this one is still or again on it.
+        spriteFrames().addSheet(kSheet);
         addSprite(name, namePicture(ownPet));
         m_wrongRolePanel->setVisible(true);
         return;
