@@ -224,6 +224,13 @@ void PetSelect::initTipsData(int type, int index)
     showResult(true);
 }
 
+void PetSelect::onExit()
+{
+    // A revealed pet has been paid for, so a player who leaves without choosing keeps it.
+    selectOnClick(nullptr);
+    Layer::onExit();
+}
+
 void PetSelect::selectOnClick(Node* /*sender*/)
 {
     if (!m_drawnPet)

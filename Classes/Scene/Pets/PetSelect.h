@@ -25,6 +25,7 @@ class PetSelect : public Layer, public CPetSelectCallBack, public CPetTJCallback
 public:
     static PetSelect* create() { return make<PetSelect>(); }
     bool init() override;
+    void onExit() override;
 
     void Callback_Index(int type, int id, PetUnit* cell) override;
     void callback_petTJSelect(int type, int id) override;

@@ -91,6 +91,17 @@ TEST_F(PetsTest, OnlyARevealedPaidPetIsKeptAndOnlyOnce)
     EXPECT_EQ(data().getGold(), 6000);
 }
 
+TEST_F(PetsTest, QuittingBeforeChoosingKeepsThePaidPet)
+{
+    setBalance(gold(6000));
+    open<PetSelect>();
+    tap("eggCon2>buyBtn");
+    until("selecteBtn");
+    restart();
+    EXPECT_TRUE(isBroke());
+    EXPECT_EQ(ownedPets().size(), 1u);
+}
+
 TEST_F(PetsTest, ARevealThatCannotTakeThePriceGivesNoPet)
 {
     setBalance(gold(6000));
