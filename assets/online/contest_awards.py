@@ -29,7 +29,7 @@ def build(out):
 
 
 def award_texts(track, prizes):
-    return {f"{track}_award_des{group}": f"{place_name} last week! {amount} {currency}"
+    return {f"{track}_award_des{group}": f"{place_name} last week!\n{amount} {currency}"
             for group, (place_name, (_, amount, currency)) in enumerate(zip(PLACES, prizes), 1)}
 
 
