@@ -12,7 +12,7 @@ def build(out):
     out.sheet(SHEET).picture("pic_match_find_45.png", (160, 160), magnifier())
     out.layout("res/csb/MatchEnemyLayer.csb", matching(), size=ui.SCREEN)
     out.layout("res/csb/ResultTipLayer.csb", verdict(), size=ui.SCREEN)
-    out.dictionary("desxml/des.xml", award_texts() | {
+    out.dictionary("desxml/des.xml", award_texts() | {"unnamed_player": "You"} | {
         f"vip_buff{level}": f"+{percent}% gold" for level, percent in enumerate(VIP_GOLD_PERCENT, 1)})
 
 

@@ -22,13 +22,19 @@ int knownLevel(int level)
     return level >= 1 && level <= kLadderLevelCount ? level : 1;
 }
 
+/// Without a server the player has no name yet.
+std::string ownName()
+{
+    const std::string& name = CharAttr::getInstance()->m_UserData.szNickName;
+    return name.empty() ? messageText("unnamed_player") : name;
+}
+
 } // namespace
 
 Contestant Contestant::player(bool onLadder)
 {
     const CharAttr& account = *CharAttr::getInstance();
-    return {account.m_UserData.szNickName, knownRole(store().getInt(StoreKey::RoleIndex)),
-            knownLevel(account.m_MyTTUserData.nTiantiLv),
+    return {ownName(), knownRole(store().getInt(StoreKey::RoleIndex)), knownLevel(account.m_MyTTUserData.nTiantiLv),
             onLadder ? account.m_MyTTUserData.nTTMaxScore : account.m_MyDuizhanUserData.nMaxScore};
 }
 
