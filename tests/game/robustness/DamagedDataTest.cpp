@@ -8,8 +8,54 @@ constexpr const char* kNonsense[] = {
     "",     "-1",  "0", "7",  "99",   "2147483647", "-2147483648", "1e99", "99999999999999",
     ",,;;", "9_9", "<", "\"", "%s%n", "\xff\xc3"};
 
+/// From the title into every shop, reward screen and online mode, and what is done there.
+const std::vector<std::vector<const char*>> kVisits = {
+    {"btn_gift_leftup", "ScrollView_1>@2>button_zuanshi", "busure.png"},
+    {"petOnly", "petContain1>@3>buyBtn", "tips>sureBtn", "petContain1>@3>bg"},
+    {"TitleScene>btnStart", "AwardNode>btnGiftOut", "btnRide", "ScrollView_1>@0>button_gold", "busure.png"},
+    {"TitleScene>btnStart", "AwardNode>btnGiftOut", "btnPet", "eggCon2>buyBtn", "selecteBtn"},
+    {"TitleScene>btnStart", "AwardNode>btnGiftOut", "btnPet", "petTJ"},
+    {"TitleScene>btnStart", "AwardNode>btnGiftOut", "btnPet", "combinBtn"},
+    {"TitleScene>btnStart", "AwardNode>btnGet"},
+    {"TitleScene>btnStart", "AwardNode>btnGiftOut", "btn_gift", "Button_2"},
+    {"TitleScene>btnStart", "AwardNode>btnGiftOut", "task_btn"},
+    {"btn_diamond", "addGoldLayer>@1"},
+    {"btn_SearchBao", "add2", "addGOLD>@0"},
+    {"btn_SearchBao", "btn_free_xunbao", "btn_getaward"},
+    {"vipBtn", "buyBtn", "sureButton", "btn_getaward"},
+    {"btn_sign", "btnGet"},
+    {"btn_award_456"},
+    {"btn_setting", "bt_ext"},
+    {"btnQgmsBtn", "pic_quanguo_paiming_12", "ScoreRankLayer>btn_close", "pic_quanguo_award_10"},
+    {"btnQgmsBtn", "btn_huangjin_13", "AwardNode>btnGiftOut", "StartScene>btnStart"},
+    {"btnTtmsBtn", "TiantiRank>btn_tianti_rank"},
+    {"btnTtmsBtn", "TiantiRank>btn_start", "AwardNode>btnGiftOut", "StartScene>btnStart"},
+    {"pkmsBtn", "btn_enter_3", "AwardNode>btnGiftOut", "StartScene>btnStart"},
+};
+
 class DamagedData : public testing::Test, public Trial {
 protected:
+    /// Launches for each visit, after `prepare`, and tells which visits did not get through and why.
+    static std::vector<std::string> visitEveryScreen(GameSession& game, const std::function<void()>& prepare)
+    {
+        std::vector<std::string> failures;
+        for (const auto& visit : kVisits) {
+            prepare();
+            game.launch();
+            try {
+                game.until("startGame");
+                game.tapAt({640, 360});
+                for (const char* button : visit)
+                    game.tap(button);
+            } catch (const std::runtime_error& error) {
+                failures.push_back(std::string(visit.front()) + ": " + error.what());
+            }
+            game.wait(3);
+            game.quit();
+        }
+        return failures;
+    }
+
     /// From the launch into a level. Bad data may spoil or block a screen, so the tour need not get through.
     static bool tour(GameSession& game)
     {
@@ -50,6 +96,18 @@ protected:
     }
 };
 
+// Otherwise the trials below would no longer reach what they are meant to try.
+TEST_F(DamagedData, EveryVisitGetsThroughOnIntactData)
+{
+    GameSession game;
+    const auto rich = [] {
+        skipTheGuide();
+        store().setInt(StoreKey::Gold, 900'000);
+        store().setInt(StoreKey::Diamond, 9000);
+    };
+    EXPECT_THAT(visitEveryScreen(game, rich), testing::IsEmpty());
+}
+
 TEST_F(DamagedData, NonsenseInTheSaveNeverEndsTheGame)
 {
     using namespace StoreKey;
@@ -61,15 +119,24 @@ TEST_F(DamagedData, NonsenseInTheSaveNeverEndsTheGame)
         TaskIndex,   OwnedCompanions,   TaskIds,  TaskProgress, TaskTargets,  SignInCount,    OffsetX};
     int toursFinished = 0;
     for (int round = 0; round < rounds(6); ++round) {
-        GameSession game({.serverPort = kNoServer});
-        skipTheGuide();
-        store().setBool(FirstPlay, false);
+        std::vector<std::pair<std::string_view, std::string>> nonsense;
         for (const std::string_view key : keys) {
             if (roll(3) == 0)
-                store().setString(key,
-                                  roll(2) ? anyOf(kNonsense) : damage(roll(2) ? "1_2_3,0_1_1," : "1:3,500;2:1,9;"));
+                nonsense.emplace_back(key,
+                                      roll(2) ? anyOf(kNonsense) : damage(roll(2) ? "1_2_3,0_1_1," : "1:3,500;2:1,9;"));
         }
+        // Each launch finds the same nonsense, whatever the last one made of it.
+        const auto spoil = [&] {
+            skipTheGuide();
+            store().setBool(FirstPlay, false);
+            for (const auto& [key, value] : nonsense)
+                store().setString(key, value);
+        };
+        GameSession game({.serverPort = round % 2 ? kNoServer : std::optional<int>()});
+        spoil();
         toursFinished += tour(game);
+        game.quit();
+        visitEveryScreen(game, spoil);
     }
     EXPECT_GT(toursFinished, 0);
 }
@@ -85,13 +152,15 @@ TEST_F(DamagedData, DamagedTablesLayoutsAndMapsNeverEndTheGame)
     std::ranges::sort(names);
 
     for (int round = 0; round < rounds(6); ++round) {
-        GameSession game({.serverPort = kNoServer});
+        GameSession game({.serverPort = round % 2 ? kNoServer : std::optional<int>()});
         skipTheGuide();
         for (const std::string& name : names) {
             if (roll(name.ends_with(".xml") ? 4 : 12) == 0)
                 game.overrideAsset(name, damage(*files().read(name)));
         }
         tour(game);
+        game.quit();
+        visitEveryScreen(game, skipTheGuide);
     }
 }
 
