@@ -81,12 +81,31 @@ protected:
         store().setInt(StoreKey::LastSignInShownDay, 4);
     }
 
+    /// The files of the readers that the trials try, sorted.
+    static std::vector<std::string> dataFiles()
+    {
+        constexpr std::string_view kTypes[] = {".xml", ".plist", ".csb", ".tmx", ".tsx", ".txt", ".fnt"};
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(shell::assetFolder())) {
+            if (std::ranges::count(kTypes, entry.path().extension().string()))
+                names.push_back(entry.path().lexically_relative(shell::assetFolder()));
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
     /// Mostly replaces numbers, since a file that no longer parses gets no further than its reader.
     std::string damage(std::string text)
     {
         constexpr const char* kDigits = "0123456789";
+        constexpr std::string_view kMarks = "<>/=\"'{}[],:;\n";
         if (roll(8) == 0)
             return text.substr(0, roll(text.size()));
+        if (roll(8) == 0 && !text.empty()) {
+            for (int changes = 1 + roll(4); changes > 0; --changes)
+                text[roll(text.size())] = kMarks[roll(kMarks.size())];
+            return text;
+        }
         for (int changes = 1 + roll(4); changes > 0; --changes) {
             const std::size_t start = text.find_first_of(kDigits, roll(text.size()));
             if (start != text.npos)
@@ -143,13 +162,7 @@ TEST_F(DamagedData, NonsenseInTheSaveNeverEndsTheGame)
 
 TEST_F(DamagedData, DamagedTablesLayoutsAndMapsNeverEndTheGame)
 {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(shell::assetFolder())) {
-        const auto type = entry.path().extension();
-        if (type == ".xml" || type == ".csb" || type == ".tmx" || type == ".plist")
-            names.push_back(entry.path().lexically_relative(shell::assetFolder()));
-    }
-    std::ranges::sort(names);
+    const std::vector<std::string> names = dataFiles();
 
     for (int round = 0; round < rounds(6); ++round) {
         GameSession game({.serverPort = round % 2 ? kNoServer : std::optional<int>()});
@@ -161,6 +174,31 @@ TEST_F(DamagedData, DamagedTablesLayoutsAndMapsNeverEndTheGame)
         tour(game);
         game.quit();
         visitEveryScreen(game, skipTheGuide);
+    }
+}
+
+// Every map, layout, sprite sheet and font, damaged, through the reader that the game uses for it. The tables and
+// lists are read at the launch.
+TEST_F(DamagedData, EachReaderTakesDamagedFiles)
+{
+    const std::vector<std::string> names = dataFiles();
+    for (int round = 0; round < rounds(4); ++round) {
+        GameSession game({.serverPort = kNoServer});
+        for (const std::string& name : names)
+            game.overrideAsset(name, damage(*files().read(name)));
+        for (const std::string& name : names) {
+            if (name.ends_with(".tmx"))
+                TileMap::create(name);
+            else if (name.ends_with(".csb"))
+                Layout::load(name);
+            else if (name.ends_with(".fnt"))
+                BitmapFont::load(name);
+            else if (name.ends_with(".plist") && SpriteFrameCache::instance().addSheet(name))
+                SpriteFrameCache::instance().removeSheet(name);
+        }
+        game.step();
+        game.launch();
+        game.wait(5);
     }
 }
 
