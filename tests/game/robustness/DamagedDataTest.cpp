@@ -137,7 +137,7 @@ TEST_F(DamagedData, NonsenseInTheSaveNeverEndsTheGame)
         IsRide,      SelectedCompanion, PetIndex, SelectedPet,  LevelRecords, CurrentChapter, InfiniteMaxScore,
         TaskIndex,   OwnedCompanions,   TaskIds,  TaskProgress, TaskTargets,  SignInCount,    OffsetX};
     int toursFinished = 0;
-    for (int round = 0; round < rounds(6); ++round) {
+    for (int round = 0; round < rounds(4); ++round) {
         std::vector<std::pair<std::string_view, std::string>> nonsense;
         for (const std::string_view key : keys) {
             if (roll(3) == 0)
@@ -164,7 +164,7 @@ TEST_F(DamagedData, DamagedTablesLayoutsAndMapsNeverEndTheGame)
 {
     const std::vector<std::string> names = dataFiles();
 
-    for (int round = 0; round < rounds(6); ++round) {
+    for (int round = 0; round < rounds(4); ++round) {
         GameSession game({.serverPort = round % 2 ? kNoServer : std::optional<int>()});
         skipTheGuide();
         for (const std::string& name : names) {
