@@ -246,7 +246,7 @@ void GamePlayScene::resumeAllAction()
 
 void GamePlayScene::onKeyReleased(Key key)
 {
-    if (key != Key::Back || m_bIsNewbieRun || !overlay())
+    if (key != Key::Back || m_bIsNewbieRun || !overlay() || childByName(kExitDialog))
         return;
     Layout& dialog = addLayout(*this, "res/csb/ExitFloorLayer.csb", kTopmostZ);
     dialog.setName(kExitDialog);

@@ -5,7 +5,8 @@
 #include "Network/Protocol/BaseVariable.h"
 #include "Network/Protocol/MD5.h"
 
-Request::Request(int id, std::string baseUrl, std::string_view path) : m_id(id), m_url(std::move(baseUrl.append(path)))
+Request::Request(int id, std::string baseUrl, std::string_view path)
+    : m_id(id), m_url(baseUrl.empty() ? baseUrl : std::move(baseUrl.append(path)))
 {
 }
 
@@ -55,5 +56,6 @@ void Request::sendSigned(const std::string& suffix)
 
 void Request::append(std::string_view key, const std::string& value)
 {
-    m_url.append("/").append(key).append("/").append(value);
+    if (!m_url.empty())
+        m_url.append("/").append(key).append("/").append(value);
 }

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-/// Builds the address of one request: a path segment for each key and each value, and then the signature.
+/// Builds the address of one request: a path segment for each key and each value, and then the signature. Without a
+/// base address, while the server's is not known, nothing is sent.
 class Request {
 public:
     Request(int id, std::string baseUrl, std::string_view path);

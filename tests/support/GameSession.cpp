@@ -7,6 +7,7 @@ using namespace engine;
 namespace {
 
 constexpr int kFinger = 0;
+constexpr int kDefaultHttpPort = 80;
 constexpr int kTapFrames = 2;
 constexpr int kDragFrames = 15;
 /// Design units a frame. A bobbing button is slower, a sliding one faster.
@@ -50,6 +51,8 @@ void GameSession::open(double epochSeconds)
     Random::instance().seed(m_options.seed + m_launches);
     director().setView(View(shell::kTitle, m_options.window));
     http().redirectPort(shell::kAddressServerPort, m_options.serverPort.value_or(kNoServer));
+    // Should an address lose its host, the request still stays on this machine.
+    http().redirectPort(kDefaultHttpPort, kNoServer);
     audio().setEffectObserver([this](std::string_view file) { m_sounds.emplace_back(file); });
     if (!store().contains(shell::kDeviceIdKey))
         store().setString(shell::kDeviceIdKey, "device" + std::to_string(m_options.seed));

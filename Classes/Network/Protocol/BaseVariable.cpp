@@ -93,7 +93,8 @@ bool isHostAndPort(std::string_view text)
 
 std::string applicationUrl(const std::string& hostAndPort)
 {
-    return "http://" + hostAndPort + "/KWZRP/index.php";
+    // Without a host the rest of the address would be read as one.
+    return hostAndPort.empty() ? "" : "http://" + hostAndPort + "/KWZRP/index.php";
 }
 
 std::string GetURL()

@@ -97,10 +97,14 @@ TEST_F(Account, SendsEachRequestAsTheServerExpectsIt)
 
 TEST_F(Account, GoesNoFurtherAfterABadAddressReply)
 {
+    // A request without the server's address would go to a host named after the first step of its path.
+    http().redirectPort(80, port());
     sent();
     reply(RequestId::ServerAddress, R"("ip": "game.example:728")", 1);
     reply(RequestId::ServerAddress, R"("ip": "game.example:728/evil?")");
     reply(RequestId::ServerAddress, R"("ip": 7)");
+    account().SubmitAgvTm(5);
+    account().GetScoreRank("");
     EXPECT_EQ(account().m_szServerAddr, "");
     EXPECT_THAT(sent(), IsEmpty());
 }

@@ -249,6 +249,7 @@ TEST_F(RunFlow, TheBackKeyAsksBeforeEndingTheGame)
 {
     start();
     back();
+    back();
     tap("exitFloor>btnReturn");
     EXPECT_EQ(find("exitFloor"), nullptr);
     back();
