@@ -29,7 +29,7 @@ void leaveRun()
     PlayerData& record = *PlayerData::getInstance();
     director().replaceScene(
         GameLoading::preLoadScene(record.m_bIsInfinite ? LoadMode::StartScreen : LoadMode::Chapters));
-    record.m_bIsGuide = false;
+    record.m_bGuideRun = false;
     record.clearData();
 }
 
@@ -68,7 +68,7 @@ bool GamePlayMenuLayer::init()
     setTag(RunTag::Overlay);
     m_pPropIconNode = addChild(Sprite::create());
     m_pPropIconNode->setPosition({-70, 15});
-    if (!PlayerData::getInstance()->m_bIsGuide)
+    if (!PlayerData::getInstance()->m_bGuideRun)
         addPropIcons();
     addPauseButton();
     return true;
@@ -112,7 +112,7 @@ void GamePlayMenuLayer::addPauseButton()
 
 void GamePlayMenuLayer::showPauseButton(bool show)
 {
-    m_pPauseItem->setVisible(show && !GamePlayScene::isBonusScene() && !PlayerData::getInstance()->m_bIsGuide);
+    m_pPauseItem->setVisible(show && !GamePlayScene::isBonusScene() && !PlayerData::getInstance()->m_bGuideRun);
 }
 
 void GamePlayMenuLayer::InitReliveWnd()

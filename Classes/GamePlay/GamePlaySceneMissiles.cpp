@@ -33,7 +33,7 @@ void GamePlayScene::addFire()
         ++m_nFireWave;
     };
     LevelConfig::RunNum wave{};
-    if (PlayerData::getInstance()->m_bIsGuide) {
+    if (PlayerData::getInstance()->m_bGuideRun) {
         warn(kGuideMissileHeight);
     } else {
         while (findWave(m_nFireWave, wave) && wave.nTriggerDis == m_nNextFireDistance)

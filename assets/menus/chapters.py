@@ -30,6 +30,9 @@ def lock_pictures(out):
     plate = flat(centred_box(NOTICE[0] - 4, NOTICE[1] - 4, 24), INK)
     out.picture("UI/pic_unlock.png", NOTICE, plate + words("Clear the previous chapter and", 0, -22) + words("win", -62, 10, "end")
                 + words("more stars,", -12, 10, "start") + words("or open it now:", 0, 40))
+    # For a player with stars enough, who has missed a section.
+    out.picture("UI/pic_unlock_clear.png", NOTICE, plate + words("Win a star in every section", 0, -22)
+                + words("of the previous chapter,", 0, 10) + words("or open it now:", 0, 40))
     out.picture("luckpic_1.png", (130, 170), place(sized(ICONS["lock"], 120), 0, -22))
     out.picture("luckBtn.png", (300, 88), button_face(300, 88, LIME) + place(sized(ICONS["gem"], 54), -92, -4) + title("Open", 76, 6, 32))
     for side in ("left", "right"):

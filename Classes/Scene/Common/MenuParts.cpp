@@ -28,10 +28,10 @@ Layout& addRoleFigure(Node& parent, int roleIndex, Vec2 position, int zOrder)
     return figure;
 }
 
-void showNumber(Node& holder, int value, int style)
+Node& showNumber(Node& holder, int value, int style)
 {
     holder.removeAllChildren();
-    holder.addChild(NumSprite::create(value, style));
+    return *holder.addChild(NumSprite::create(value, style));
 }
 
 SelectionBonus SelectionBonus::current()

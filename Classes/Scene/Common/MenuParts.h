@@ -19,8 +19,8 @@ void addPetals(Node& screen);
 void addClouds(Node& parent, int zOrder);
 /// The looping figure of a role, at the size that the pre-run screen and the result floor show it.
 Layout& addRoleFigure(Node& parent, int roleIndex, Vec2 position, int zOrder);
-/// Replaces what the holder shows by a number in one of the digit styles.
-void showNumber(Node& holder, int value, int style);
+/// Replaces what the holder shows by a number in one of the digit styles, and returns the number.
+Node& showNumber(Node& holder, int value, int style);
 
 /// What the chosen role, ride, pet and companion add, in percent.
 struct SelectionBonus {

@@ -43,7 +43,8 @@ int chooseSection::unlockPrice() const
 
 void chooseSection::buildLockView()
 {
-    Sprite& notice = addSprite(*this, "UI/pic_unlock.png", {640, 260});
+    const int starsMissing = GameData::getInstance()->getNeedStar(ChapterID);
+    Sprite& notice = addSprite(*this, starsMissing > 0 ? "UI/pic_unlock.png" : "UI/pic_unlock_clear.png", {640, 260});
     addSprite(*this, "luckpic_1.png", {640, 350});
     Node& unlock =
         addButton(*this, "luckBtn.png", {640, 140}, std::bind_front(&chooseSection::unlockChapterCallback, this));
@@ -51,9 +52,9 @@ void chooseSection::buildLockView()
     addButton(*this, "right.png", {1180, 360}, std::bind_front(&chooseSection::onRightDown, this));
 
     addLargeDigits(unlock, std::to_string(unlockPrice()), {unlock.width() / 3 + 35, unlock.height() / 2 + 4});
-    const int starsMissing = std::max(GameData::getInstance()->getNeedStar(ChapterID), 0);
-    notice.addChild(Label::createWithDigits(std::to_string(starsMissing), "UI/pic_unlock_num.png", {17, 18}), 1)
-        ->setPosition({notice.width() / 3 + 36, notice.height() / 2 - 2});
+    if (starsMissing > 0)
+        notice.addChild(Label::createWithDigits(std::to_string(starsMissing), "UI/pic_unlock_num.png", {17, 18}), 1)
+            ->setPosition({notice.width() / 3 + 36, notice.height() / 2 - 2});
 }
 
 void chooseSection::buildSectionView()

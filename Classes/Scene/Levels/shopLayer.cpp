@@ -3,6 +3,7 @@
 bool shopLayer::init()
 {
     setSize(visibleSize() * (2.0f / 3));
+    setPosition(visibleSize().center() - size().center());
     for (int count = 0; count < 3; ++count) {
         MenuItem* item = MenuItem::create("Earth1.png");
         item->setTouchEnabled(false);

@@ -51,6 +51,25 @@ Sprite& addShineInside(const Node& icon, Sprite* copy, std::string_view picture)
     return addSprite(*clip, picture, {}, 1);
 }
 
+/// Keeps a number, centred on its holder, clear of the icon on its left and of what stands on its right. One too
+/// long for that takes the whole gap between them, smaller if need be.
+void fitBetween(Node& number, const Node& holder, float left, float right)
+{
+    constexpr float kGap = 3;
+    left += kGap;
+    right -= kGap;
+    if (number.width() <= 2 * std::min(holder.x() - left, right - holder.x()))
+        return;
+    number.setX((left + right) / 2 - holder.x());
+    if (number.width() <= right - left)
+        return;
+    // The digits stand on the number's middle line, so that shrinking alone would lower them.
+    const float height = number.children().empty() ? 0 : number.children().front()->height();
+    const float scale = (right - left) / number.width();
+    number.setScale(scale);
+    number.setY(number.y() + height * (1 - scale) / 2);
+}
+
 } // namespace
 
 bool titleBg::init()
@@ -116,10 +135,26 @@ void titleBg::onEnter()
 
 void titleBg::updateGameGold()
 {
+    constexpr struct {
+        const char *panel, *holder, *icon, *button;
+    } kCounters[] = {{"uponFloor1", "Text_1", "life", "add1"},
+                     {"uponFloor2", "Text_1_0", "coin", "add2"},
+                     {"uponFloor3", "Text_1_0_0", "diamond", "add3"}};
+
     GameData& progress = *GameData::getInstance();
-    showNumber(m_pRoot->child("uponFloor1/Text_1"), progress.getLife(), NumStyle::SmallWhite);
-    showNumber(m_pRoot->child("uponFloor2/Text_1_0"), progress.getGold(), NumStyle::SmallWhite);
-    showNumber(m_pRoot->child("uponFloor3/Text_1_0_0"), progress.getdiamond(), NumStyle::SmallWhite);
+    const std::array values{progress.getLife(), progress.getGold(), progress.getdiamond()};
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        const auto& counter = kCounters[index];
+        Node& panel = m_pRoot->child(counter.panel);
+        Node& holder = panel.child(counter.holder);
+        const Node& button = panel.child(counter.button);
+        // Not the button's box, which its wobble keeps changing.
+        float right = button.x() - button.width() * button.anchor().x;
+        if (index == 0 && m_pCountDown->isVisible())
+            right = m_pCountDown->boundingBox().x;
+        fitBetween(showNumber(holder, values[index], NumStyle::SmallWhite), holder,
+                   panel.child(counter.icon).boundingBox().right(), right);
+    }
 }
 
 void titleBg::update(float dt)

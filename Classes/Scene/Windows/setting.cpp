@@ -48,8 +48,9 @@ void setting::setMusic(Node* /*sender*/)
     const bool on = flip(*m_pMusicKnob);
     GameData::getInstance()->setOpenMusic(on);
     audio().setMusicVolume(on ? 1 : 0);
+    // Only the menus open this window.
     if (on)
-        audio().playMusic(kRunMusic, true);
+        audio().playMusic(kMenuMusic, true);
     else
         audio().stopMusic();
 }

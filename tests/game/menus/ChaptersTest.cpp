@@ -86,7 +86,9 @@ TEST_F(Chapters, StarsOpenTheNextChapterOnceEverySectionHasOne)
     EXPECT_EQ(textOf("pic_unlock.png"), "7");
     starFirstChapter({3, 3, 3, 3, 3, 0});
     openAt(2);
-    EXPECT_EQ(textOf("pic_unlock.png"), "0");
+    // With stars enough, the lock names the section that has none, not a count of nothing.
+    EXPECT_FALSE(find("pic_unlock.png"));
+    EXPECT_TRUE(until("pic_unlock_clear.png").children().empty());
     starFirstChapter({3, 3, 3, 3, 3, 1});
     openAt(2);
     EXPECT_FALSE(isLocked());

@@ -340,9 +340,9 @@ TEST_F(GuideRun, TeachesFourStepsAndLeavesItsAwardDueOnlyTheFirstTime)
 {
     finishGuide();
     EXPECT_TRUE(store().getBool(StoreKey::IsNewbie));
-    EXPECT_TRUE(record().m_bIsGuide);
+    EXPECT_TRUE(record().m_bGuideRun);
     finishGuide();
-    EXPECT_FALSE(record().m_bIsGuide);
+    EXPECT_FALSE(record().m_bGuideRun);
 }
 
 TEST_F(GuideRun, TakesNoInputBetweenItsStepsAndGivingUpEarnsNothing)
@@ -359,7 +359,7 @@ TEST_F(GuideRun, TakesNoInputBetweenItsStepsAndGivingUpEarnsNothing)
     die();
     tap(kGiveUp);
     until("GameLoading");
-    EXPECT_FALSE(record().m_bIsGuide);
+    EXPECT_FALSE(record().m_bGuideRun);
     EXPECT_FALSE(store().getBool(StoreKey::IsNewbie));
 }
 
