@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kScanRingTag = 0;
+/// Where the run layer's score and distance boards end, with a little room.
+constexpr float kCountersRight = 455;
 constexpr int kBackdropTag = 500;
 constexpr int kWindowZ = 1000;
 
@@ -90,6 +92,25 @@ void GamePlayMenuLayer::addPropIcons()
         ring.setTag(kScanRingTag);
         ring.setVisible(prop != PropId::Relive && prop != PropId::SuperRelive);
         ring.runAction(forever(rotateBy(2, 360)));
+    }
+    fitPropIcons();
+}
+
+/// A screen only 960 wide has no room for seven icons of full size beside the score and the distance.
+void GamePlayMenuLayer::fitPropIcons()
+{
+    const auto& icons = m_pPropIconNode->children();
+    if (icons.empty())
+        return;
+    const float holderX = m_pPropIconNode->x();
+    const float right = holderX + icons.front()->boundingBox().right();
+    const float left = holderX + icons.back()->boundingBox().x;
+    if (left >= kCountersRight)
+        return;
+    const float scale = (right - kCountersRight) / (right - left);
+    for (Node* icon : icons) {
+        icon->setX(right - (right - holderX - icon->x()) * scale - holderX);
+        icon->setScale(scale);
     }
 }
 

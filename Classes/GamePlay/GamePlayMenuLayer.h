@@ -46,6 +46,7 @@ public:
 
 private:
     void addPropIcons();
+    void fitPropIcons();
     void addPauseButton();
     void onRunClosed();
     void openPauseTips(Node* sender);

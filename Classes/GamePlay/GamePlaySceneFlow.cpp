@@ -248,7 +248,8 @@ void GamePlayScene::onKeyReleased(Key key)
 {
     if (key != Key::Back || m_bIsNewbieRun || !overlay() || childByName(kExitDialog))
         return;
-    Layout& dialog = addLayout(*this, "res/csb/ExitFloorLayer.csb", kTopmostZ);
+    // Beside the overlay, not inside the run layer, or the pause window and the death board would hide it.
+    Layout& dialog = addLayout(*parent(), "res/csb/ExitFloorLayer.csb", kTopmostZ);
     dialog.setName(kExitDialog);
     dialog.setScale(0.8f);
     dialog.setAnchor(kAnchorCenter);
@@ -266,5 +267,5 @@ void GamePlayScene::onExitGameCallback(Node* /*sender*/)
 
 void GamePlayScene::onCloseExitWnd(Node* /*sender*/)
 {
-    removeChildByName(kExitDialog);
+    parent()->removeChildByName(kExitDialog);
 }

@@ -41,11 +41,11 @@ def information(out):
                ui.label("Drawn, composed and coded by its developers.", 24, at=(640, 230)), ui.close_button(name="btn_close", at=(940, 548)), size=ui.SCREEN)
 
 
-def run_window(caption, size, main_button, *children):
+def run_window(caption, size, main_button, *children, y=-10):
     """Centred on the origin, since the run's screen has no fixed width."""
     half = size[0] / 2
     return ui.window(caption, size, main_button, *children, ui.push_button("Restart", hue=SKY, symbol="restart", name="btnRestart", at=(half - 118, 80)),
-                     ui.push_button("Leave", hue=CORAL, symbol="home", name="btnOver", at=(half + 118, 80)), close=None, name="PauseFloor", at=(0, -10))
+                     ui.push_button("Leave", hue=CORAL, symbol="home", name="btnOver", at=(half + 118, 80)), close=None, name="PauseFloor", at=(0, y))
 
 
 def run_windows(out):
@@ -54,8 +54,11 @@ def run_windows(out):
 
     revive = ui.push_button("Revive", hue=LIME, size=(340, 96), name="btnReturn", at=(270, 186))
     heart = ui.icon("heart", 88, at=(270, 334))
-    out.layout("res/csb/PauseView_over.csb", shield(110), run_window("Ouch!", (540, 440), revive, heart, ui.label("Get up and dash on, for free!", 26, at=(270, 266))),
-               ui.icon("heart", 88, name="Sprite_2", at=(0, 104)))
+    # Low enough that its ribbon leaves the distance readable on a screen only 960 wide.
+    y = -35
+    out.layout("res/csb/PauseView_over.csb", shield(110),
+               run_window("Ouch!", (540, 440), revive, heart, ui.label("Get up and dash on, for free!", 26, at=(270, 266)), y=y),
+               ui.icon("heart", 88, name="Sprite_2", at=(0, y - 220 + 334)))
 
 
 def score_tip(out):

@@ -247,11 +247,24 @@ TEST_F(RunFlow, ADeathInTheBonusSceneLeavesNothingBehind)
 
 TEST_F(RunFlow, TheBackKeyAsksBeforeEndingTheGame)
 {
+    const auto askAndStay = [this] {
+        back();
+        tap("exitFloor>btnReturn");
+        EXPECT_EQ(find("exitFloor"), nullptr);
+    };
     start();
-    back();
-    back();
-    tap("exitFloor>btnReturn");
-    EXPECT_EQ(find("exitFloor"), nullptr);
+    back(); // A second press opens no second dialog.
+    askAndStay();
+
+    // Also over the pause window and the death board, which stay open behind it.
+    tap(kPauseButton);
+    askAndStay();
+    tap(kCarryOn);
+    wait(4);
+    die();
+    askAndStay();
+    EXPECT_TRUE(run().m_bPauseRun);
+    EXPECT_NE(find("PauseFloor>btnRestart"), nullptr);
     back();
     tap("btnExitSmall");
     EXPECT_TRUE(hasFinished());

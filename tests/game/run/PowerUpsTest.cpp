@@ -180,4 +180,23 @@ TEST_F(RunPowerUps, AReliveOfferThatLapsesOpensTheDeathBoard)
     EXPECT_EQ(owned(PropId::SuperRelive), 1);
 }
 
+class RunOnANarrowScreen : public RunTest {
+protected:
+    RunOnANarrowScreen() : RunTest({.serverPort = kNoServer, .window = {960, 640}}) {}
+};
+
+TEST_F(RunOnANarrowScreen, SevenPropIconsLeaveTheScoreAndTheDistanceInView)
+{
+    for (int prop = 0; prop < PropId::Count; ++prop)
+        PropManage::getInstance()->addProp(prop, 1);
+    start();
+    const float countersRight = until("otherPng/scoreBg.png").worldBox().right();
+    const float screenRight = visibleSize().width;
+    for (int prop = 0; prop < PropId::Count; ++prop) {
+        const Rect icon = run().overlay()->propIcon(prop)->worldBox();
+        EXPECT_GT(icon.x, countersRight) << prop;
+        EXPECT_LT(icon.right(), screenRight) << prop;
+    }
+}
+
 } // namespace
