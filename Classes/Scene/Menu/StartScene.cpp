@@ -211,7 +211,9 @@ void StartScene::showSpeechBubble(int role, Vec2 figurePlace)
     else
         m_pSayTips = m_pRootNode->child("left_node").addChild(SayTips::create(role, RoleConfig::ShownSound));
     m_pSayTips->randSay();
-    m_pSayTips->setPosition(figurePlace + Vec2{185, role == kTallRole ? 200 : 100});
+    // Mira's hair and Yuki's ears reach further right than the other figures, and the bubble must not touch them.
+    const float clearance = role == kTallRole ? 14 : role == 5 ? 10 : 0;
+    m_pSayTips->setPosition(figurePlace + Vec2{185 + clearance, role == kTallRole ? 200 : 100});
 }
 
 void StartScene::showPet(Node& stage, int role)
