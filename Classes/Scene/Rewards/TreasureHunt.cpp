@@ -181,19 +181,3 @@ int TreasureHunt::Gen(const std::vector<_tagWeights>& weights)
     }
     return kNoAward;
 }
-
-void TreasureHunt::GenPet(int type, int index)
-{
-    store().setString(StoreKey::OwnedPets, ParsePetData(store().getString(StoreKey::OwnedPets), type, index));
-}
-
-std::string TreasureHunt::ParsePetData(std::string list, int type, int index)
-{
-    const std::string key = formatText("%d_%d_", type, index);
-    const std::size_t entry = ("," + list).find("," + key);
-    if (entry == std::string::npos)
-        return list + "," + key + "1";
-    const std::size_t start = entry + key.size();
-    const std::size_t length = std::min(list.find(',', start), list.size()) - start;
-    return list.replace(start, length, std::to_string(toInt(list.substr(start, length)) + 1LL));
-}
