@@ -2,7 +2,7 @@
 
 #include "GameData/GameData.h"
 #include "GameData/PropManage.h"
-#include "Scene/Rewards/TreasureHunt.h"
+#include "Scene/Pets/PetCollection.h"
 
 void Prize::grant() const
 {
@@ -21,7 +21,7 @@ void Prize::grant() const
         PropManage::getInstance()->addProp(id, amount);
         break;
     case Pet:
-        TreasureHunt::GenPet(petType, id);
+        addOwnedPet(petType, id);
         break;
     case FreeHunt:
         data.AddXunbaoNum(-amount);

@@ -17,7 +17,7 @@ struct Award {
     int id;
     Prize prize;
     std::string_view textKey;
-    /// A role shows its animated figure instead, standing at `figurePlace`.
+    /// A role shows its animated figure instead, placed so that it stands in the middle of the light.
     std::string_view picture;
     Vec2 figurePlace = {};
 };
@@ -29,8 +29,8 @@ constexpr Prize pet(int type, int index)
 
 // The ids are those of "desxml/starttype.xml".
 constexpr std::array kAwards{
-    Award{1, {Prize::Role, 238, 4}, "award_1", {}, {-80, 0}},
-    Award{2, {Prize::Role, 198, 3}, "award_2", {}, {-30, -30}},
+    Award{1, {Prize::Role, 238, 4}, "award_1", {}, {-41, -24}},
+    Award{2, {Prize::Role, 198, 3}, "award_2", {}, {29, -104}},
     Award{3, {Prize::Diamonds, 588}, "vip_ZS_588", "UI/pic_diamond_18.png"},
     Award{4, {Prize::Ride, 120, 2}, "award_4", "car/car_2.png"},
     Award{5, pet(1, 6), "award_5", "UI/awardpet/pet_a_1_6.png"},
@@ -180,20 +180,4 @@ int TreasureHunt::Gen(const std::vector<_tagWeights>& weights)
             return row.nId;
     }
     return kNoAward;
-}
-
-void TreasureHunt::GenPet(int type, int index)
-{
-    store().setString(StoreKey::OwnedPets, ParsePetData(store().getString(StoreKey::OwnedPets), type, index));
-}
-
-std::string TreasureHunt::ParsePetData(std::string list, int type, int index)
-{
-    const std::string key = formatText("%d_%d_", type, index);
-    const std::size_t entry = ("," + list).find("," + key);
-    if (entry == std::string::npos)
-        return list + "," + key + "1";
-    const std::size_t start = entry + key.size();
-    const std::size_t length = std::min(list.find(',', start), list.size()) - start;
-    return list.replace(start, length, std::to_string(toInt(list.substr(start, length)) + 1LL));
 }

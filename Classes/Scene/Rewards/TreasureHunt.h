@@ -18,10 +18,6 @@ public:
 
     /// Draws an award id by weight.
     static int Gen(const std::vector<_tagWeights>& weights);
-    /// Adds a pet to the collection.
-    static void GenPet(int type, int index);
-    /// The stored list of pets with one more of this one. The rest of its text stays as it is.
-    static std::string ParsePetData(std::string list, int type, int index);
 
 private:
     void onClickXB(Node* sender);

@@ -33,16 +33,6 @@ TEST_F(TreasureHuntTest, DrawsFollowTheWeights)
         EXPECT_EQ(TreasureHunt::Gen(useless), TreasureHunt::kNoAward);
 }
 
-TEST_F(TreasureHuntTest, APetIsCountedWithoutDisturbingTheStoredList)
-{
-    for (const auto& [before, after] : {std::pair{"", ",2_3_1"},
-                                        {"1_6_1", "1_6_1,2_3_1"},
-                                        {"1_6_1,2_3_4", "1_6_1,2_3_5"},
-                                        {"2_3_9,,junk", "2_3_10,,junk"},
-                                        {"12_3_1", "12_3_1,2_3_1"}})
-        EXPECT_EQ(TreasureHunt::ParsePetData(before, 2, 3), after);
-}
-
 TEST_F(TreasureHuntTest, EveryAwardThatCanBeDrawnPaysWhatItSays)
 {
     const std::map<int, Wallet> money{{3, {.diamonds = 588}}, {12, {.gold = 500}}, {13, {.lives = 20}},
@@ -59,7 +49,7 @@ TEST_F(TreasureHuntTest, EveryAwardThatCanBeDrawnPaysWhatItSays)
         }
         EXPECT_EQ(find("btn_free_xunbao") != nullptr, row.nId == 17);
     }
-    EXPECT_EQ(store().getString("allOwnPetKey"), ",1_6_1,1_3_1,2_3_1,1_5_1,1_4_1,0_0_1");
+    EXPECT_EQ(store().getString("allOwnPetKey"), "1_6_1,1_3_1,2_3_1,1_5_1,1_4_1,0_0_1");
     EXPECT_THAT((std::array{propCount(0), propCount(3)}), ElementsAre(1, 1));
 
     restart();
