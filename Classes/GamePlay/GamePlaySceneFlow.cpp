@@ -246,7 +246,7 @@ void GamePlayScene::resumeAllAction()
 
 void GamePlayScene::onKeyReleased(Key key)
 {
-    if (key != Key::Back || m_bIsNewbieRun || !overlay() || childByName(kExitDialog))
+    if (key != Key::Back || m_bIsNewbieRun || !overlay() || parent()->childByName(kExitDialog))
         return;
     // Beside the overlay, not inside the run layer, or the pause window and the death board would hide it.
     Layout& dialog = addLayout(*parent(), "res/csb/ExitFloorLayer.csb", kTopmostZ);
