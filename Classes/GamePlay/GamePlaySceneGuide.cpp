@@ -67,8 +67,13 @@ void GamePlayScene::openNewHander(NewGuide step, Vec2 buttonPos, Vec2 thingPos)
     m_pGuideClip->addChild(ColorLayer::create(kBlack.withAlpha(150)), 1);
     m_pGuideHolder = parent()->addChild(Sprite::create(), kTopmostZ + 1);
 
-    // Whole and centred, since the crate of the jump step is as big as the monsters of the others.
-    const float holeHeight = addSprite(*m_pGuideStencil, kHolePicture, thingPos).height();
+    Sprite& hole = addSprite(*m_pGuideStencil, kHolePicture, thingPos);
+    float holeHeight = hole.height();
+    if (step == NewGuide::Jump) {
+        hole.setScale(0.6f);
+        hole.setY(thingPos.y - 20);
+        holeHeight = holeHeight * 0.6f - 20;
+    }
     addSprite(*m_pGuideHolder, kStepTexts[static_cast<int>(step)], thingPos + Vec2{60, 220});
 
     m_pGuideBlockMenu = addChild(Menu::create());
