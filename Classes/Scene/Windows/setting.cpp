@@ -48,9 +48,8 @@ void setting::setMusic(Node* /*sender*/)
     const bool on = flip(*m_pMusicKnob);
     GameData::getInstance()->setOpenMusic(on);
     audio().setMusicVolume(on ? 1 : 0);
-    // Only the menus open this window.
     if (on)
-        audio().playMusic(kMenuMusic, true);
+        audio().playMusic(kRunMusic, true);
     else
         audio().stopMusic();
 }

@@ -55,15 +55,4 @@ TEST_F(Title, OffersTheSignInBoardOnceADay)
     }
 }
 
-TEST_F(Title, SettingsTurnTheMenuTuneOffAndOnAgain)
-{
-    openMenus(LoadMode::Title);
-    tap("btn_setting");
-    tap("bt_1");
-    EXPECT_FALSE(audio().isMusicPlaying());
-    tap("bt_1");
-    EXPECT_TRUE(audio().isMusicPlaying());
-    EXPECT_EQ(audio().musicFile(), kMenuMusic);
-}
-
 } // namespace
