@@ -104,6 +104,37 @@ TEST_F(RunPowerUps, ARushFliesOverEverythingAndClearsTheScreenAtItsEnd)
     }
 }
 
+TEST_F(RunPowerUps, ASecondPowerUpOfAKindAddsNothingButANewMagnetCount)
+{
+    start();
+    const auto parts = [] { return runner().children().size(); };
+    runner().addProtect();
+    const std::size_t shielded = parts();
+    runner().addProtect();
+    EXPECT_EQ(parts(), shielded);
+    runner().protectBroken();
+    runner().protectBroken();
+    EXPECT_EQ(timesPlayed("broken.mp3"), 1);
+
+    runner().addMagnet();
+    const std::size_t magnetic = parts();
+    step(100);
+    runner().addMagnet();
+    EXPECT_EQ(parts(), magnetic);
+    step(149);
+    EXPECT_TRUE(runner().m_bMagnet);
+    step();
+    EXPECT_FALSE(runner().m_bMagnet);
+    EXPECT_EQ(runner().m_nMagnetFrames, -1);
+
+    run().startRush(50);
+    const float from = runner().m_fRunDistance;
+    step(30);
+    run().startRush(200);
+    EXPECT_TRUE(waitFor([] { return !runner().m_bRush; }));
+    EXPECT_NEAR(runner().m_fRunDistance - from, 50, 1);
+}
+
 TEST_F(RunPowerUps, TheSkillRushesByRoleAndThenCoolsDownForAMinute)
 {
     const auto pressSkill = [this] { touch(run().m_pSkillBtn->position()); };
