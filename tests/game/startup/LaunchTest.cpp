@@ -46,10 +46,14 @@ TEST_F(Launch, RestoresTheChosenRide)
     for (const Case& c :
          {Case{-1, false, true, 0}, {0, true, false, 0}, {3, true, true, 1}, {4, true, true, 0}, {9, true, true, 0}}) {
         store().setInt("rideIndex", c.index);
+        store().setBool("IsRide", !c.mounted);
         restart();
         EXPECT_EQ(std::tuple(RideConfig::gethasRide(), RideConfig::getIsRide(), RideConfig::getRideId()),
                   std::tuple(c.hasRide, c.mounted, c.rideId))
             << "ride " << c.index;
+        if (c.index >= 0 && c.index < 6) {
+            EXPECT_EQ(store().getBool("IsRide"), c.mounted) << "ride " << c.index;
+        }
     }
 }
 
