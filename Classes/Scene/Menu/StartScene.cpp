@@ -20,6 +20,10 @@ namespace {
 
 constexpr float kRowPitch = 100;
 constexpr int kTallRole = 3;
+/// A round badge, stretched sideways to hold a long count.
+constexpr std::string_view kBadgePicture = "equ/yaundian.png";
+constexpr float kBadgeSize = 40;
+constexpr float kBadgeLeft = 120;
 
 constexpr struct {
     const char* picture;
@@ -153,7 +157,10 @@ void StartScene::addPropRow(ScrollView& list, int prop, const std::string& descr
 
     addButton(row, "btnBuy.png", {560, 46}, [this](Node* sender) { buy(sender); }).setTag(prop);
 
-    Label* count = addSprite(row, "equ/yaundian.png", {140, 70}, 2).addChild(Label::create("", kTextFont, 23), 100);
+    ImageView* badge = row.addChild(ImageView::create(kBadgePicture), 2);
+    badge->setSlice({kBadgeSize / 2 - 2, 0, kBadgeSize / 2 - 2, 0});
+    badge->setPosition({kBadgeLeft + kBadgeSize / 2, 70});
+    Label* count = badge->addChild(Label::create("", kTextFont, 23), 100);
     count->setPosition({20, 20});
     m_vecStuffNum.emplace_back(count);
 
@@ -250,8 +257,14 @@ void StartScene::updataStuffnumber()
 {
     for (int prop = 0; Label * label : m_vecStuffNum) {
         const int owned = PropManage::getInstance()->getPropNum(prop++);
-        label->parent()->setVisible(owned != 0);
+        Node& badge = *label->parent();
+        badge.setVisible(owned != 0);
         label->setText(std::to_string(owned));
+        // It grows to the right, over the corner of the prop's picture, since the list's edge is close on its left.
+        const float width = std::max(kBadgeSize, label->width() + kBadgeSize / 2);
+        badge.setSize({width, kBadgeSize});
+        badge.setX(kBadgeLeft + width / 2);
+        label->setPosition(badge.size().center());
     }
 }
 
