@@ -1,7 +1,7 @@
 """The panel and the cells of the gold, life and diamond dialogs. The game adds each offer's picture and amount."""
 from draw import CORAL, GOLD, LIME, SKY, WHITE
 from kit import ui
-from pipeline.layout import scroll, sprite
+from pipeline.layout import node, scroll, sprite
 
 PANEL = (1200, 532)
 CELL = (270, 410)
@@ -12,7 +12,8 @@ def build(out):
     out.dictionary("desxml/des.xml", {"diamond_tip": "You don't have enough diamonds."})
     titles = [ui.ribbon(caption, 360, hue, name=f"pic_title_{name}", at=(600, 522)) for name, caption, hue in TITLES]
     offers = scroll(name="ScrollView_1", direction="horizontal", clip=True, size=(1110, CELL[1]), at=(45, 72))
-    hint = [ui.label("Drag for more", at=(590, 50)), ui.glyph("right", 22, at=(672, 49))]
+    # The game hides the hint once the last offer is in view.
+    hint = node(ui.label("Drag for more", at=(590, 50)), ui.glyph("right", 22, at=(672, 49)), name="dragHint")
     out.layout("res/csb/addGoldLayer.csb", ui.frame(PANEL, offers, hint, titles, name="BG"))
     # The game looks for the price beside the button, not inside it.
     out.layout("res/csb/shop_cube_3.csb", cell("", ui.icon("gem", 40, at=(58, 36))),

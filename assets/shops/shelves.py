@@ -13,13 +13,15 @@ PET_PRICES = ("25000 gold", "68 diamonds", "115 diamonds")
 WINDOW = (1220, 540)
 CARD = (280, 430)
 CENTRE = 150
+# The game lays the cells this far apart along the shelf.
+PITCH = 300
 
 
 def build(out):
     out.picture("name/dizuo.png", (220, 58), button_face(220, 58, VIOLET))
     out.picture("introduce.png", (252, 250), solid(box(-123, -103, 246, 226, 18), NIGHT, 4))
     out.layout("res/csb/chooseRole.csb", shop_window(("pic_role_title", "Runners"), ("pic_ride_title", "Rides")))
-    out.layout("res/csb/choosePet.csb", shop_window(("pic_pet_title", "Pets")))
+    out.layout("res/csb/choosePet.csb", shop_window(("pic_pet_title", "Pets"), width=len(PET_PRICES) * PITCH + 48))
     out.layout("res/csb/shop_cube_2.csb", cell())
 
     out.dictionary("desxml/des.xml", {f"role_{i + 1}": role_summary(role) for i, role in enumerate(ROLES)}
@@ -33,12 +35,12 @@ def build(out):
     out.dictionary("equ/pet_explain.xml", numbered("\n".join(pet.perks()) for pet in PETS[0]))
 
 
-def shop_window(*titles):
-    """Centred on the origin, from which it grows when it opens."""
-    w, h = WINDOW
+def shop_window(*titles, width=WINDOW[0]):
+    """Centred on the origin, from which it grows when it opens. The game puts the close button at its top right."""
+    w, h = width, WINDOW[1]
     shelf = scroll(name="ScrollView_1", direction="horizontal", size=(w - 48, 466), at=(24, 0), clip=True)
     ribbons = [ui.ribbon(caption, name=name, at=(w / 2, h - 10)) for name, caption in titles]
-    return [panel(size=ui.SCREEN, at=(-640, -360), touch=True), ui.frame(WINDOW, shelf, ribbons, name="BG", at=(0, -30))]
+    return [panel(size=ui.SCREEN, at=(-640, -360), touch=True), ui.frame((w, h), shelf, ribbons, name="BG", at=(0, -30))]
 
 
 def cell():

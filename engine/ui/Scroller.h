@@ -25,6 +25,8 @@ public:
     void drag(const Touch& touch);
     bool isDragged() const { return m_dragged; }
     void drop();
+    /// The content cannot move any further towards its end.
+    bool isAtEnd() const { return offset() >= range() - 1; }
 
 protected:
     Node& container() override { return *m_inner; }

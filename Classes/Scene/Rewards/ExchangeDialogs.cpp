@@ -64,6 +64,8 @@ void ExchangeDialog::buildPanel(const Look& look)
     for (std::string_view title : {"pic_title_diamond", "pic_title_coin", "pic_title_hp"})
         panel.child(title).setVisible(title == look.title);
     m_pList = &panel.child<ScrollView>("ScrollView_1");
+    m_pDragHint = &panel.child("dragHint");
+    scheduleUpdate();
     addButton(panel, "btnGiftOut.png", {1180, 510}, [this](Node* sender) { closeUI(sender); });
 }
 
@@ -86,6 +88,11 @@ void ExchangeDialog::onEnter()
 {
     m_pRoot->runAction(scaleTo(0.2f, 1));
     Layer::onEnter();
+}
+
+void ExchangeDialog::update(float /*dt*/)
+{
+    m_pDragHint->setVisible(!m_pList->isAtEnd());
 }
 
 bool ExchangeDialog::canAfford(int diamonds)

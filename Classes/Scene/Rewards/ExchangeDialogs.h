@@ -6,6 +6,7 @@
 class ExchangeDialog : public Layer {
 public:
     void onEnter() override;
+    void update(float dt) override;
 
 protected:
     /// How one dialog's panel and cells differ from another's.
@@ -33,6 +34,7 @@ private:
 
     Layout* m_pRoot = nullptr;
     ScrollView* m_pList = nullptr;
+    Node* m_pDragHint = nullptr;
 };
 
 class addGOLD : public ExchangeDialog {

@@ -143,8 +143,10 @@ void TreasureHunt::startOpening()
 
 void TreasureHunt::showOpening(bool opening)
 {
-    m_pPaidButton->setEnabled(!opening);
-    m_pFreeButton->setEnabled(!opening);
+    for (Widget* button : {m_pPaidButton, m_pFreeButton}) {
+        button->setEnabled(!opening);
+        button->setBright(!opening);
+    }
     m_pStage->child("Sprite_7").setVisible(!opening);
 }
 

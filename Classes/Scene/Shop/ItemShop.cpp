@@ -10,6 +10,8 @@ constexpr int kIntroductionTextTag = 22;
 constexpr int kCellPitch = 300;
 constexpr int kNamePlateZ = 11;
 constexpr float kIntroductionSeconds = 3;
+/// From the panel's top right corner.
+constexpr Vec2 kCloseButtonInset{40, 30};
 constexpr Color kOfferColor{100, 255, 255};
 
 void addButton(Node& parent, std::string_view picture, Vec2 position, int tag, std::function<void(Node*)> handler)
@@ -58,7 +60,8 @@ void ItemShop::initUI()
     }
     showMarks(storedSelection());
     updateWndData();
-    addButton(*m_pBG, "btnGiftOut.png", {1180, 510}, kNoTag, [this](Node* sender) { closeUI(sender); });
+    const Vec2 closePlace{m_pBG->width() - kCloseButtonInset.x, m_pBG->height() - kCloseButtonInset.y};
+    addButton(*m_pBG, "btnGiftOut.png", closePlace, kNoTag, [this](Node* sender) { closeUI(sender); });
 }
 
 void ItemShop::addCell(int index)

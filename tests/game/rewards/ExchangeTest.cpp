@@ -80,6 +80,15 @@ TEST_F(ExchangeTest, ADragThatStartsOnAButtonScrollsWithoutBuying)
     EXPECT_EQ(wallet(), Wallet{.diamonds = 500});
 }
 
+TEST_F(ExchangeTest, TheDragHintLastsUntilTheLastOfferIsInView)
+{
+    open<addLife>();
+    EXPECT_TRUE(find("dragHint"));
+    find<ScrollView>("ScrollView_1")->jumpToEnd();
+    step();
+    EXPECT_FALSE(find("dragHint"));
+}
+
 TEST_F(ExchangeTest, TheSpeedPackGivesItsPropsAtEveryTap)
 {
     open<AwardNode>();
