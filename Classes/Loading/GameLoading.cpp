@@ -7,6 +7,12 @@ namespace {
 
 constexpr int kTipCount = 20;
 constexpr std::string_view kLoadingTextKey = "info21";
+constexpr float kTextSize = 32;
+constexpr float kTextBaseline = 50;
+constexpr float kTipLeft = 50;
+constexpr float kGapBetweenTexts = 30;
+constexpr int kRunnerFrames = 11;
+constexpr float kRunnerFrameSeconds = 0.05f;
 constexpr Color kBackdropColor{0x54, 0x3c, 0xa8};
 constexpr std::string_view kPictureExtension = ".png";
 
@@ -19,7 +25,7 @@ void stopAllSound()
 Label* addLine(Node& parent, std::string_view key, Vec2 position)
 {
     Label* line = parent.addChild(Label::createWithBitmapFont(GameLoading::tipsDic.text(key), "gkTMX/tipsFont.fnt"));
-    line->setFontSize(32);
+    line->setFontSize(kTextSize);
     line->setPosition(position);
     return line;
 }
@@ -78,18 +84,18 @@ void GameLoading::showTipAndRunner()
 {
     addChild(ColorLayer::create(kBackdropColor));
     addLoopingEffect(*this, "res/csb/Loading.csb", {visibleSize().width / 2, 0});
-    m_pTipLabel = addLine(*this, formatText("info%d", randomInt(1, kTipCount)), {50, 50});
+    m_pTipLabel = addLine(*this, formatText("info%d", randomInt(1, kTipCount)), {kTipLeft, kTextBaseline});
     m_pTipLabel->setName("tip");
     m_pTipLabel->setAnchor({0, 0.5f});
 
     spriteFrames().addSheet("role/girlRun.plist");
     Sprite& runner = addSprite(*this, "girlRun01.png");
     runner.setPosition({visibleSize().width - runner.width(), runner.height()});
-    runner.runAction(forever(animate(numberedNames("girlRun%02d.png", 1, 11), 0.05f)));
+    runner.runAction(forever(animate(numberedNames("girlRun%02d.png", 1, kRunnerFrames), kRunnerFrameSeconds)));
 
     // A run's design area can be too narrow for both texts in one line.
-    const Label* loading = addLine(*this, kLoadingTextKey, {runner.x(), 50});
-    m_pTipLabel->setLineWidth(loading->boundingBox().x - m_pTipLabel->x() - 30);
+    const Label* loading = addLine(*this, kLoadingTextKey, {runner.x(), kTextBaseline});
+    m_pTipLabel->setLineWidth(loading->boundingBox().x - m_pTipLabel->x() - kGapBetweenTexts);
 }
 
 void GameLoading::onEnter()

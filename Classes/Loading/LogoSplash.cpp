@@ -5,12 +5,16 @@
 
 namespace {
 
+constexpr float kFadeSeconds = 1;
+constexpr float kShownSeconds = 0.5f;
+constexpr float kPreludeLogoScale = 0.5f;
+
 /// A missing picture gives an empty sprite, which still leads on.
 Sprite& addFadingLogo(Node& layer, std::string_view picture, Action next)
 {
     Sprite& logo = addSprite(layer, picture, visibleSize().center());
     logo.setOpacity(0);
-    logo.runAction(sequence(fadeIn(1), delay(0.5f), fadeOut(1), std::move(next)));
+    logo.runAction(sequence(fadeIn(kFadeSeconds), delay(kShownSeconds), fadeOut(kFadeSeconds), std::move(next)));
     return logo;
 }
 
@@ -38,6 +42,7 @@ Scene* LogoSplash::preludeScene()
 {
     useMenuResolution();
     Layer* layer = Layer::create();
-    addFadingLogo(*layer, "UI/pulvo_logo.png", call([] { director().replaceScene(scene()); })).setScale(0.5f);
+    const Action toTheSplash = call([] { director().replaceScene(scene()); });
+    addFadingLogo(*layer, "UI/pulvo_logo.png", toTheSplash).setScale(kPreludeLogoScale);
     return sceneWith(layer);
 }

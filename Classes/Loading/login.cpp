@@ -8,8 +8,23 @@
 namespace {
 
 constexpr std::string_view kPromptName = "startGame";
+constexpr Vec2 kPromptPlace{640, 80};
+constexpr float kPromptFadeOutSeconds = 1.2f;
+constexpr float kPromptFadeInSeconds = 1;
+/// The flourish before the prompt, from the time the screen is shown.
+constexpr float kStartEffectDelay = 2.5f;
+constexpr float kStartEffectHeight = 75;
+constexpr float kMusicVolume = 0.5f;
+
 constexpr float kEntranceDelay = 0.3f;
 constexpr float kEntranceSeconds = 0.7f;
+constexpr float kFlashScale = 6;
+constexpr std::uint8_t kFlashOpacity = 150;
+constexpr float kFlashFadeSeconds = 0.01f;
+
+constexpr float kFloatSecondsStep = 0.2f;
+constexpr float kFloatShrink = 0.05f;
+constexpr float kFloatRise = 20;
 
 struct Entrance {
     std::string_view figure;
@@ -44,10 +59,10 @@ void login::initUI()
     m_pRoot = &addLayout(*this, "res/csb/login.csb");
     addLoopingEffect(m_pRoot->child("bg"), "res/csb/runMove.csb", {}, 1);
 
-    Sprite& prompt = addSprite(*this, "startGame.png", {640, 80});
+    Sprite& prompt = addSprite(*this, "startGame.png", kPromptPlace);
     prompt.setName(kPromptName);
     prompt.setVisible(false);
-    prompt.runAction(forever(sequence(fadeOut(1.2f), fadeIn(1))));
+    prompt.runAction(forever(sequence(fadeOut(kPromptFadeOutSeconds), fadeIn(kPromptFadeInSeconds))));
 
     flyFiguresIn();
     setTouchEnabled(true);
@@ -66,35 +81,37 @@ void login::flyFiguresIn()
     }
     Node& flash = m_pRoot->child("p10");
     flash.runAction(sequence(delay(kEntranceDelay),
-                             together(scaleTo(kEntranceSeconds, 6), fadeTo(kEntranceSeconds, 150)), fadeOut(0.01f)));
+                             together(scaleTo(kEntranceSeconds, kFlashScale), fadeTo(kEntranceSeconds, kFlashOpacity)),
+                             fadeOut(kFlashFadeSeconds)));
 }
 
 void login::goActions(Node* figure)
 {
-    m_fFloatSeconds += 0.2f;
+    m_fFloatSeconds += kFloatSecondsStep;
     action(figure, figure->scaleX(), figure->scaleY(), m_fFloatSeconds);
 }
 
 void login::action(Node* figure, float scaleX, float scaleY, float seconds)
 {
-    figure->runAction(
-        forever(sequence(together(scaleTo(seconds, scaleX - 0.05f, scaleY - 0.05f), moveBy(seconds, {0, 20})),
-                         together(scaleTo(seconds, scaleX, scaleY), moveBy(seconds, {0, -20})))));
+    figure->runAction(forever(sequence(
+        together(scaleTo(seconds, scaleX - kFloatShrink, scaleY - kFloatShrink), moveBy(seconds, {0, kFloatRise})),
+        together(scaleTo(seconds, scaleX, scaleY), moveBy(seconds, {0, -kFloatRise})))));
 }
 
 void login::onEnter()
 {
-    scheduleOnce(&login::ShowStartEffect, 2.5f);
+    scheduleOnce(&login::ShowStartEffect, kStartEffectDelay);
     if (GameData::getInstance()->isOpenMusic()) {
         audio().playMusic(kRunMusic, true);
-        audio().setMusicVolume(0.5f);
+        audio().setMusicVolume(kMusicVolume);
     }
     Layer::onEnter();
 }
 
 void login::ShowStartEffect(float)
 {
-    Layout& effect = addOneShotEffect(*this, "res/csb/zhongyaotishi_texiao.csb", {visibleSize().width / 2, 75});
+    Layout& effect =
+        addOneShotEffect(*this, "res/csb/zhongyaotishi_texiao.csb", {visibleSize().width / 2, kStartEffectHeight});
     effect.timeline().setOnLastFrame([this] { FinishStartEffectCallback(); });
 }
 

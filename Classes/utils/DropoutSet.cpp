@@ -2,13 +2,30 @@
 
 #include "Scene/Common/Screen.h"
 
+namespace {
+
+constexpr float kSecondsBetweenPetals = 0.3f;
+/// Above the screen.
+constexpr int kLeastStartHeight = 100;
+constexpr int kMostStartHeight = 200;
+/// Far above the picture, so that a turn swings it like a pendulum.
+constexpr Vec2 kSwingAnchor{0.5f, 3};
+constexpr float kPetalScale = 0.5f;
+constexpr int kMostDrift = 200;
+constexpr float kDepth = 30;
+constexpr float kSwingDegrees = 80;
+constexpr Orbit kTumble{.zAngleChange = 360, .xAngle = 45};
+constexpr float kTumbleSeconds = 3;
+
+} // namespace
+
 bool Petal::init()
 {
     addSprite(*this, m_picture);
-    setAnchor({0.5f, 3});
+    setAnchor(kSwingAnchor);
     const int x = randomInt(0, static_cast<int>(visibleSize().width));
-    setPosition({x, static_cast<int>(visibleSize().height) + randomInt(100, 200)});
-    setScale(0.5f);
+    setPosition({x, static_cast<int>(visibleSize().height) + randomInt(kLeastStartHeight, kMostStartHeight)});
+    setScale(kPetalScale);
     setCascadeOpacity(true);
     drop();
     return true;
@@ -16,18 +33,18 @@ bool Petal::init()
 
 void Petal::drop()
 {
-    int drift = randomInt(0, 200);
+    int drift = randomInt(0, kMostDrift);
     if (randomFraction() <= 0.5f)
         drift = -drift;
     runAction(sequence(moveTo(m_fFallTime, {x() - drift, 0}), removeSelf()));
-    setDepth(30);
-    runAction(forever(rotateBy(m_fSwingTime, 80)));
-    runAction(forever(orbitCamera(3, {.zAngleChange = 360, .xAngle = 45})));
+    setDepth(kDepth);
+    runAction(forever(rotateBy(m_fSwingTime, kSwingDegrees)));
+    runAction(forever(orbitCamera(kTumbleSeconds, kTumble)));
 }
 
 bool DropoutSet::init()
 {
-    schedule(&DropoutSet::dropPetal, 0.3f);
+    schedule(&DropoutSet::dropPetal, kSecondsBetweenPetals);
     return !m_pictures.empty();
 }
 
