@@ -9,9 +9,10 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # These settings let precompiled headers, and checkouts in other folders, share the cache.
+    # These settings let precompiled headers, and checkouts in other folders, share the cache. A header saved while
+    # it compiles must still keep its result out of the cache, so the checks of include files' times stay on.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 # The run's physics must come out the same on every processor, so multiplications and additions are not fused.
