@@ -14,6 +14,11 @@ namespace {
 
 constexpr std::string_view kRoot = "/KWZRP/index.php/Game/";
 
+// A few requests are signed with their number in the game's catalogue after the signing text.
+constexpr std::string_view kGoldAwardNumber = "119";
+constexpr std::string_view kDiamondAwardNumber = "120";
+constexpr std::string_view kVipNumber = "125";
+
 using Handler = std::function<Json::Value(const Call&)>;
 using contest::Track;
 
@@ -37,7 +42,7 @@ const std::map<std::string, Route> kRoutes{
     {"ZelqRank/login", {accounts::login, {"username"}}},
     {"ZelqRank/changenickname", {accounts::rename, {"username", "nickname"}}},
     {"ZelqRank/updateqobuserid", {accounts::linkAccount, {"username", "qobuserid"}}},
-    {"ZelqRank/submitvipdata", {accounts::grantVip, {"username", "viplv"}, "125"}},
+    {"ZelqRank/submitvipdata", {accounts::grantVip, {"username", "viplv"}, kVipNumber}},
     {"ZelqRank/registtest", {accounts::addMatchRival}},
     {"ZelqRank/registRanktest", {accounts::addContestRival}},
 
@@ -50,9 +55,9 @@ const std::map<std::string, Route> kRoutes{
     {"ZelqRank/getmyscorerank", {on(Track::Diamond, contest::lastPlace), {"username"}}},
     {"ZelqRank/getmydiatancerank", {on(Track::Gold, contest::lastPlace), {"username"}}},
     {"ZelqRank/getdistancerankaccaward",
-     {on(Track::Gold, contest::claimAccumulatedAward), {"username", "type"}, "119"}},
+     {on(Track::Gold, contest::claimAccumulatedAward), {"username", "type"}, kGoldAwardNumber}},
     {"ZelqRank/getscorerankaccaward",
-     {on(Track::Diamond, contest::claimAccumulatedAward), {"username", "type"}, "120"}},
+     {on(Track::Diamond, contest::claimAccumulatedAward), {"username", "type"}, kDiamondAwardNumber}},
     {"ZelqRank/getlastweekmyawardinfo", {contest::lastWeek, {"username"}}},
     {"ZelqRank/getLastrankaward", {contest::takePlaceAwards, {"username"}}},
 

@@ -45,9 +45,9 @@ bool NetWork::send(HttpRequest request, _tagUserdata tag)
 
 void NetWork::onHttpRequestCompleted(const HttpResponse& response, const std::shared_ptr<_tagUserdata>& tag)
 {
+    std::erase(m_PendingQueue, tag);
     if (!response.succeeded || response.status != kStatusOk || response.body.empty())
         return;
     const std::string text = textBeforeMarker(response.body);
-    std::erase(m_PendingQueue, tag);
     m_pGameLogic->ParseData(text.c_str(), static_cast<int>(text.size()), *tag);
 }

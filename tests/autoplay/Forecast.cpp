@@ -200,61 +200,98 @@ void Forecast::fall(Outlook& runner, const TileMap& segment, Cell cell) const
         runner.position.y += runner.vy--;
 }
 
+/// One of `Forecast`'s things as the runner meets it in one frame.
+struct Forecast::Meeting {
+    Outlook& runner;
+    const Thing& thing;
+    std::size_t index;
+    /// The runner is moved among the things, rather than each of them past the runner.
+    Vec2 place;
+    bool attacking;
+    Nerve nerve;
+    float margin;
+
+    bool touches(const Rect& box, float slack = 0) const
+    {
+        return grown(shifted(box, place), slack).intersects(thing.box);
+    }
+    bool remove() const { return runner.gone.set(index), true; }
+    bool isOnGround() const { return runner.jumpCount == 0; }
+    bool comesDownOn(const Forecast& forecast) const
+    {
+        return runner.vy < 0 && touches(forecast.m_body) && touches(forecast.m_feet) && !touches(forecast.m_front);
+    }
+};
+
 bool Forecast::meet(Outlook& runner, std::size_t index, bool attacking, Nerve nerve) const
 {
     const Thing& thing = m_things[index];
-    // The runner is moved among the things, rather than each of them past the runner.
     const Vec2 place = runner.position + Vec2{thing.speed > 0 ? thing.speed * runner.frame : runner.scrolled, 0};
     if (std::abs(place.x - thing.box.center().x) > 500)
         return true;
-    const float margin = nerve == Nerve::Careful ? kSafetyMargin : 0;
-    const auto touches = [&](const Rect& box, float slack = 0) {
-        return grown(shifted(box, place), slack).intersects(thing.box);
-    };
-    const auto remove = [&] { return runner.gone.set(index), true; };
-    const bool isOnGround = runner.jumpCount == 0;
-
-    if (thing.tag == RunTag::Missile) {
-        if (attacking && touches({-27, -40, 200, 160}, -margin))
-            return remove();
-        return !touches({-50, 0, 100, 80}, margin);
-    }
-    if (RunTag::isDeadly(thing.tag)) {
-        return runner.postRushFrames > 0 || std::ranges::none_of(thing.poses, [&](TurnedShape pose) {
-                   pose.originRect = grown(pose.originRect, margin);
-                   if (thing.tag == RunTag::SpinningDisc)
-                       return pose.touchesMiddleOf(shifted(m_body, place));
-                   return touches(m_body, 200) && (shifted(m_front, place).intersects(pose.originRect) ||
-                                                   shifted(m_feet, place).intersects(pose.originRect));
-               });
-    }
+    const Meeting meeting{runner, thing, index, place, attacking, nerve, nerve == Nerve::Careful ? kSafetyMargin : 0};
+    if (thing.tag == RunTag::Missile)
+        return meetMissile(meeting);
+    if (RunTag::isDeadly(thing.tag))
+        return meetDeadly(meeting);
     if (thing.tag == RunTag::Obstacle)
-        return nerve == Nerve::Desperate || !isOnGround || runner.postRushFrames > 0 ||
-               !(touches(m_front, margin) || touches(m_feet, margin));
+        return nerve == Nerve::Desperate || !meeting.isOnGround() || runner.postRushFrames > 0 ||
+               !(meeting.touches(m_front, meeting.margin) || meeting.touches(m_feet, meeting.margin));
+    if (RunTag::isEnemy(thing.tag))
+        return meetEnemy(meeting);
+    return meetBox(meeting);
+}
 
-    const bool comesDownOnIt = runner.vy < 0 && touches(m_body) && touches(m_feet) && !touches(m_front);
-    if (RunTag::isEnemy(thing.tag)) {
-        if (attacking && isOnGround && touches({m_body.origin(), {m_body.width + 140, m_body.height}}, -margin))
-            return remove();
-        if (comesDownOnIt && !attacking) {
-            runner.vy = 12;
-            runner.jumpCount = 1;
-            return remove();
-        }
-        return nerve == Nerve::Desperate || !isOnGround || !touches(m_front, margin);
+bool Forecast::meetMissile(const Meeting& meeting) const
+{
+    if (meeting.attacking && meeting.touches({-27, -40, 200, 160}, -meeting.margin))
+        return meeting.remove();
+    return !meeting.touches({-50, 0, 100, 80}, meeting.margin);
+}
+
+bool Forecast::meetDeadly(const Meeting& meeting) const
+{
+    const Thing& thing = meeting.thing;
+    return meeting.runner.postRushFrames > 0 || std::ranges::none_of(thing.poses, [&](TurnedShape pose) {
+               pose.originRect = grown(pose.originRect, meeting.margin);
+               if (thing.tag == RunTag::SpinningDisc)
+                   return pose.touchesMiddleOf(shifted(m_body, meeting.place));
+               return meeting.touches(m_body, 200) && (shifted(m_front, meeting.place).intersects(pose.originRect) ||
+                                                       shifted(m_feet, meeting.place).intersects(pose.originRect));
+           });
+}
+
+bool Forecast::meetEnemy(const Meeting& meeting) const
+{
+    const bool isOnGround = meeting.isOnGround();
+    if (meeting.attacking && isOnGround &&
+        meeting.touches({m_body.origin(), {m_body.width + 140, m_body.height}}, -meeting.margin))
+        return meeting.remove();
+    if (meeting.comesDownOn(*this) && !meeting.attacking) {
+        meeting.runner.vy = 12;
+        meeting.runner.jumpCount = 1;
+        return meeting.remove();
     }
-    if (!touches(m_body))
+    return meeting.nerve == Nerve::Desperate || !isOnGround || !meeting.touches(m_front, meeting.margin);
+}
+
+/// A plate, a crate or a spring.
+bool Forecast::meetBox(const Meeting& meeting) const
+{
+    Outlook& runner = meeting.runner;
+    const bool isSpring = meeting.thing.tag == RunTag::SpringPlate;
+    if (!meeting.touches(m_body))
         return true;
-    if (thing.tag == RunTag::SpringPlate && !isOnGround && touches(m_feet)) {
+    if (isSpring && !meeting.isOnGround() && meeting.touches(m_feet)) {
         runner.speed = 35;
         runner.vy = GamePlayScene::kJumpSpeed;
-        return remove();
+        return meeting.remove();
     }
-    if (touches(m_front)) {
-        runner.isHeld |= isOnGround;
-    } else if (thing.tag != RunTag::SpringPlate && (touches(m_head) || comesDownOnIt)) {
-        runner.vy = touches(m_head) ? std::min(runner.vy, -10.0f) : GamePlayScene::kJumpSpeed;
-        return remove();
+    if (meeting.touches(m_front)) {
+        runner.isHeld |= meeting.isOnGround();
+    } else if (!isSpring && (meeting.touches(m_head) || meeting.comesDownOn(*this))) {
+        runner.vy = meeting.touches(m_head) ? std::min(runner.vy, -10.0f) : GamePlayScene::kJumpSpeed;
+        return meeting.remove();
     }
     return true;
 }

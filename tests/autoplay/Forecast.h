@@ -65,7 +65,12 @@ private:
     bool jump(Outlook& runner, Nerve nerve) const;
     bool move(Outlook& runner, Nerve nerve) const;
     void fall(Outlook& runner, const TileMap& segment, Cell cell) const;
+    struct Meeting;
     bool meet(Outlook& runner, std::size_t index, bool attacking, Nerve nerve) const;
+    bool meetMissile(const Meeting& meeting) const;
+    bool meetDeadly(const Meeting& meeting) const;
+    bool meetEnemy(const Meeting& meeting) const;
+    bool meetBox(const Meeting& meeting) const;
 
     const GamePlayScene& m_run;
     std::vector<Thing> m_things;

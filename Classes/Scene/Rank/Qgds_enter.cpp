@@ -69,13 +69,6 @@ void requestWeekList(const ContestTrack& track)
     (account.*track.requestList)(account.m_UserData.szUserKey);
 }
 
-/// From off the screen, a little past its place and back. `direction` is 1 to the right and -1 to the left.
-void slideIn(Node& panel, float direction)
-{
-    panel.setX(panel.x() - 1024 * direction);
-    panel.runAction(sequence(moveBy(0.2f, {1124 * direction, 0}), moveBy(0.1f, {-100 * direction, 0})));
-}
-
 } // namespace
 
 bool Qgds_enter::init()

@@ -35,3 +35,12 @@ std::string countDownText(std::int64_t seconds)
     const long long left = std::max<long long>(seconds, 0);
     return formatText("%02lld:%02lld:%02lld", left / 3600, left / 60 % 60, left % 60);
 }
+
+void slideIn(Node& panel, float direction, float delaySeconds)
+{
+    constexpr float kAside = 1024;
+    constexpr float kPast = 100;
+    panel.setX(panel.x() - kAside * direction);
+    panel.runAction(sequence(delay(delaySeconds), moveBy(0.2f, {(kAside + kPast) * direction, 0}),
+                             moveBy(0.1f, {-kPast * direction, 0})));
+}

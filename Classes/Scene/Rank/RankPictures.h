@@ -1,6 +1,7 @@
 #pragma once
 
-// The pictures by which the online screens show a player. A value that has no picture leaves the sprite as it is.
+// What the online screens share: the pictures by which they show a player (a value that has no picture leaves the
+// sprite as it is), and the way their panels come in.
 
 #include "Prelude.h"
 
@@ -17,3 +18,7 @@ void showMedal(Sprite& sprite, int place);
 Label* createPlaceDigits(int number);
 /// "HH:MM:SS", with as many digits as the hours need, and never below zero.
 std::string countDownText(std::int64_t seconds);
+
+/// Puts the panel a screen's width to one side and, after the delay, brings it back a little past its place and back.
+/// `direction` is 1 to come in from the left and -1 from the right.
+void slideIn(Node& panel, float direction, float delaySeconds = 0);

@@ -31,12 +31,6 @@ std::string vipBonusText()
     return vip >= 1 && vip <= 3 ? messageText(formatText("vip_buff%d", vip)) : "0";
 }
 
-void slideIn(Node& strip, float wait)
-{
-    strip.setX(strip.x() - 1024);
-    strip.runAction(sequence(delay(wait), moveBy(0.2f, {1124, 0}), moveBy(0.1f, {-100, 0})));
-}
-
 } // namespace
 
 bool ResultTipLayer::init()
@@ -51,7 +45,7 @@ void ResultTipLayer::initView()
     m_pRoot = &addRunWindow(*this, "res/csb/ResultTipLayer.csb", 0);
     onClick(*m_pRoot, "btn_returngame", this, &ResultTipLayer::onReturnGame);
     for (int number = 1; number <= kStripCount; ++number)
-        slideIn(strip(number), 0.5f + 0.1f * static_cast<float>(number));
+        slideIn(strip(number), 1, 0.5f + 0.1f * static_cast<float>(number));
 
     const bool onLadder = GameData::getInstance()->GetCurSelMode() == GameMode::Ladder;
     const Contestant me = Contestant::player(onLadder);

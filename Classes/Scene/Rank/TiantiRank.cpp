@@ -34,7 +34,6 @@ constexpr float kRightPanelAwayX = 2016;
 constexpr float kRowHeight = 100;
 constexpr float kClosedScale = 0.1f;
 constexpr float kUnrankedPlaceScale = 0.7f;
-constexpr int kGiftOfferZ = 1001;
 
 /// Null until the server has sent the player's record.
 const LadderLevel* ownLevel()
@@ -307,7 +306,7 @@ void TiantiRank::onSet(Node*)
 
 void TiantiRank::onJskbAward(Node*)
 {
-    addChild(AwardNode::create(), kGiftOfferZ);
+    addChild(AwardNode::create(), StartScene::kGiftOfferZ);
 }
 
 void TiantiRank::onKeyReleased(Key key)

@@ -111,6 +111,7 @@ TEST_F(Transport, KeepsSilentAboutFailures)
           "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n{}", "rubbish"})
         EXPECT_THAT(exchange(response), testing::IsEmpty()) << response;
     EXPECT_FALSE(m_network.SendData("", RequestId::Login, 1));
+    EXPECT_EQ(m_network.pendingCount(), 0);
     EXPECT_EQ(countLogged("127.0.0.1"), 0);
 }
 
