@@ -11,6 +11,7 @@ constexpr const char* kNonsense[] = {
 /// From the title into every shop, reward screen and online mode, and what is done there.
 const std::vector<std::vector<const char*>> kVisits = {
     {"btn_gift_leftup", "ScrollView_1>@2>button_zuanshi", "busure.png"},
+    {"btn_gift_leftup", "Button_shuxing"},
     {"petOnly", "petContain1>@3>buyBtn", "tips>sureBtn", "petContain1>@3>bg"},
     {"TitleScene>btnStart", "AwardNode>btnGiftOut", "btnRide", "ScrollView_1>@0>button_gold", "busure.png"},
     {"TitleScene>btnStart", "AwardNode>btnGiftOut", "btnPet", "eggCon2>buyBtn", "selecteBtn"},
