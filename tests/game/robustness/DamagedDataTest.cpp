@@ -1,6 +1,7 @@
+#include "GameData/GameData.h"
 #include "GameData/StoreKeys.h"
 #include "tests/support/GameTest.h"
-#include "tests/support/Trial.h"
+#include "tests/support/RandomPlayer.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ constexpr const char* kNonsense[] = {
 /// From the title into every shop, reward screen and online mode, and what is done there.
 const std::vector<std::vector<const char*>> kVisits = {
     {"btn_gift_leftup", "ScrollView_1>@2>button_zuanshi", "busure.png"},
+    {"btn_gift_leftup", "Button_shuxing"},
     {"petOnly", "petContain1>@3>buyBtn", "tips>sureBtn", "petContain1>@3>bg"},
     {"TitleScene>btnStart", "AwardNode>btnGiftOut", "btnRide", "ScrollView_1>@0>button_gold", "busure.png"},
     {"TitleScene>btnStart", "AwardNode>btnGiftOut", "btnPet", "eggCon2>buyBtn", "selecteBtn"},
@@ -33,7 +35,7 @@ const std::vector<std::vector<const char*>> kVisits = {
     {"pkmsBtn", "btn_enter_3", "AwardNode>btnGiftOut", "StartScene>btnStart"},
 };
 
-class DamagedData : public testing::Test, public Trial {
+class DamagedData : public testing::Test, public RandomPlayer {
 protected:
     /// Launches for each visit, after `prepare`, and tells which visits did not get through and why.
     static std::vector<std::string> visitEveryScreen(GameSession& game, const std::function<void()>& prepare)
@@ -92,6 +94,14 @@ protected:
         }
         std::ranges::sort(names);
         return names;
+    }
+
+    void damageSome(GameSession& game, const std::vector<std::string>& names)
+    {
+        for (const std::string& name : names) {
+            if (roll(name.ends_with(".xml") ? 4 : 12) == 0)
+                game.overrideAsset(name, damage(*files().read(name)));
+        }
     }
 
     /// Mostly replaces numbers, since a file that no longer parses gets no further than its reader.
@@ -167,13 +177,31 @@ TEST_F(DamagedData, DamagedTablesLayoutsAndMapsNeverEndTheGame)
     for (int round = 0; round < rounds(4); ++round) {
         GameSession game({.serverPort = round % 2 ? kNoServer : std::optional<int>()});
         skipTheGuide();
-        for (const std::string& name : names) {
-            if (roll(name.ends_with(".xml") ? 4 : 12) == 0)
-                game.overrideAsset(name, damage(*files().read(name)));
-        }
+        damageSome(game, names);
         tour(game);
         game.quit();
         visitEveryScreen(game, skipTheGuide);
+    }
+}
+
+TEST_F(DamagedData, PlayingOnDamagedDataNeitherEndsTheGameNorOverdrawsABalance)
+{
+    const std::vector<std::string> names = dataFiles();
+    for (int round = 0; round < rounds(4); ++round) {
+        GameSession game({.serverPort = round % 2 ? kNoServer : std::optional<int>()});
+        skipTheGuide();
+        store().setInt(StoreKey::Gold, 900'000);
+        store().setInt(StoreKey::Diamond, 9000);
+        damageSome(game, names);
+        game.launch();
+        for (int input = 0; input < 500; ++input) {
+            giveOneInput(game);
+            const GameData& progress = *GameData::getInstance();
+            ASSERT_GE(std::min({progress.getGold(), progress.getdiamond(), progress.getLife()}), 0)
+                << "after input " << input;
+            if (game.hasFinished())
+                game.restart();
+        }
     }
 }
 

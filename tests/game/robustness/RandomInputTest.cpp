@@ -1,7 +1,7 @@
 #include "GameData/GameData.h"
 #include "GameData/StoreKeys.h"
 #include "tests/support/GameTest.h"
-#include "tests/support/Trial.h"
+#include "tests/support/RandomPlayer.h"
 
 #include <map>
 
@@ -19,42 +19,9 @@ struct Setting {
     std::optional<int> serverPort;
 };
 
-class RandomInput : public GameTest, public Trial, public testing::WithParamInterface<Setting> {
+class RandomInput : public GameTest, public RandomPlayer, public testing::WithParamInterface<Setting> {
 protected:
     RandomInput() : GameTest({.serverPort = GetParam().serverPort}) {}
-
-    Vec2 anywhere()
-    {
-        return {roll(static_cast<int>(visibleSize().width)), roll(static_cast<int>(visibleSize().height))};
-    }
-
-    /// Blind taps would seldom meet a button.
-    Vec2 anyButton()
-    {
-        std::vector<Vec2> places{anywhere()};
-        collectButtons(*runningScene(), places);
-        return places[roll(static_cast<int>(places.size()))];
-    }
-
-    void giveOneInput()
-    {
-        const int kind = roll(100);
-        if (kind < 60) {
-            tapAt(anyButton());
-        } else if (kind < 85) {
-            tapAt(anywhere());
-        } else if (kind < 92) {
-            const Vec2 from = anywhere();
-            drag(from, anywhere());
-        } else if (kind < 98) {
-            back();
-        } else {
-            runtime().enterBackground();
-            step();
-            runtime().enterForeground();
-        }
-        step(roll(20));
-    }
 
     /// What a player can still do: the scene, and the touchable widgets that are shown, by name.
     using Face = std::pair<const Scene*, std::map<std::string, int>>;
@@ -126,16 +93,6 @@ private:
         for (; next != children.end(); ++next)
             collectWidgets(**next, widgets);
     }
-
-    static void collectButtons(Node& node, std::vector<Vec2>& places)
-    {
-        if (!node.isVisible())
-            return;
-        if (dynamic_cast<Button*>(&node))
-            places.push_back(node.worldBox().center());
-        for (Node* inner : node.ownChildren())
-            collectButtons(*inner, places);
-    }
 };
 
 TEST_P(RandomInput, NeitherCrashesTheGameNorOverdrawsABalanceNorLeavesAPlayerStuck)
@@ -146,7 +103,7 @@ TEST_P(RandomInput, NeitherCrashesTheGameNorOverdrawsABalanceNorLeavesAPlayerStu
     launch();
     step();
     for (int input = 0; input < rounds(1000); ++input) {
-        giveOneInput();
+        giveOneInput(*this);
         GameData& progress = *GameData::getInstance();
         ASSERT_GE(std::min({progress.getGold(), progress.getdiamond(), progress.getLife()}), 0)
             << "after input " << input;
