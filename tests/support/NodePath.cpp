@@ -33,18 +33,17 @@ bool isOffScreen(const Node& node)
     return node.size() != Size{} && !node.worldBox().intersects({{}, visibleSize()});
 }
 
-void collect(Node& node, std::span<const std::string> steps, std::vector<Node*>& drawingOrder)
+void visitShown(Node& node, const std::function<void(Node&)>& visit)
 {
     if (!node.isVisible())
         return;
     const Node::Children& children = node.ownChildren();
     auto next = children.begin();
     for (; next != children.end() && (*next)->zOrder() < 0; ++next)
-        collect(**next, steps, drawingOrder);
-    if (matches(node, steps.back()) && ancestorsMatch(node, steps.first(steps.size() - 1)) && !isOffScreen(node))
-        drawingOrder.push_back(&node);
+        visitShown(**next, visit);
+    visit(node);
     for (; next != children.end(); ++next)
-        collect(**next, steps, drawingOrder);
+        visitShown(**next, visit);
 }
 
 std::optional<std::string> ownText(const Node& node)
@@ -80,15 +79,24 @@ void print(Node& node, int depth, std::ostream& out)
 
 } // namespace
 
+void visitShownNodes(const std::function<void(Node&)>& visit)
+{
+    if (runningScene())
+        visitShown(*runningScene(), visit);
+    visitShown(director().overlay(), visit);
+}
+
 std::vector<Node*> findVisible(std::string_view path)
 {
     const std::vector<std::string> steps = splitText(path, '>');
     std::vector<Node*> found;
     if (steps.empty())
         return found;
-    if (runningScene())
-        collect(*runningScene(), steps, found);
-    collect(director().overlay(), steps, found);
+    const auto ancestorSteps = std::span(steps).first(steps.size() - 1);
+    visitShownNodes([&](Node& node) {
+        if (matches(node, steps.back()) && ancestorsMatch(node, ancestorSteps) && !isOffScreen(node))
+            found.push_back(&node);
+    });
     std::ranges::reverse(found);
     return found;
 }
