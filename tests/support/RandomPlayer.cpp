@@ -6,6 +6,9 @@ using namespace engine;
 
 namespace {
 
+constexpr int kSecondsInHour = 3600;
+constexpr int kHoursAway = 30;
+
 void collectButtons(Node& node, std::vector<Vec2>& places)
 {
     if (!node.isVisible())
@@ -33,6 +36,9 @@ void RandomPlayer::giveOneInput(GameSession& game)
     } else {
         game.runtime().enterBackground();
         game.step();
+        // Now and then the player comes back hours or days later.
+        if (roll(2) == 0)
+            game.setClock(wallClock().seconds() + roll(3) * kSecondsInHour * (1 + roll(kHoursAway)));
         game.runtime().enterForeground();
     }
     game.step(roll(20));

@@ -4,7 +4,7 @@
 #include "tests/support/Trial.h"
 
 /// Plays as a careless player would: mostly taps on buttons, also blind taps, drags, the back key and trips to the
-/// background.
+/// background, some of them long.
 class RandomPlayer : public Trial {
 protected:
     /// One input, and a moment after it.
