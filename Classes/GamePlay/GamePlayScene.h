@@ -345,8 +345,8 @@ private:
     // GamePlaySceneGuide.cpp
     void checkMissileGuide(const Rect& reach);
     void checkObjectGuide(const Node& object, const Rect& box, const Rect& reach);
-    void openGuideOnce(NewGuide step, Vec2 thingPos);
-    void openNewHander(NewGuide step, Vec2 buttonPos, Vec2 thingPos);
+    void openGuideOnce(NewGuide step, const Rect& thing);
+    void openNewHander(NewGuide step, Vec2 buttonPos, const Rect& thing);
     Sprite& addGuideArrow(Vec2 target, float holeHeight);
     void threadGuider(Node& firstArrow);
     void delayDisplayGuider();

@@ -32,26 +32,28 @@ void GamePlayScene::checkMissileGuide(const Rect& reach)
     if (std::ranges::any_of(m_vecMissiles, [&](const Node* missile) {
             return std::abs(missile->x() - reach.right()) < kMissileStepRange;
         }))
-        openGuideOnce(NewGuide::AttackMissile, m_pMissile->position());
+        openGuideOnce(NewGuide::AttackMissile,
+                      {m_pMissile->position() - m_pMissile->size().center(), m_pMissile->size()});
 }
 
 void GamePlayScene::checkObjectGuide(const Node& object, const Rect& box, const Rect& reach)
 {
     if (m_bIsNewbieRun && !m_bIsRush && std::abs(reach.right() - box.x) <= kObjectStepRange)
-        openGuideOnce(stepTaughtBy(object.tag()), box.origin() + object.size().center());
+        openGuideOnce(stepTaughtBy(object.tag()), {box.origin(), object.size()});
 }
 
-void GamePlayScene::openGuideOnce(NewGuide step, Vec2 thingPos)
+void GamePlayScene::openGuideOnce(NewGuide step, const Rect& thing)
 {
     if (step == NewGuide::None || m_pGuideClip || std::exchange(m_bGuideShown[static_cast<int>(step)], true))
         return;
-    openNewHander(step, (step == NewGuide::Jump ? m_pJumpBtn : m_pAttBtnDown)->position(), thingPos);
+    openNewHander(step, (step == NewGuide::Jump ? m_pJumpBtn : m_pAttBtnDown)->position(), thing);
     if (std::ranges::all_of(m_bGuideShown, std::identity{}))
         m_bIsNewbieRun = false;
 }
 
-void GamePlayScene::openNewHander(NewGuide step, Vec2 buttonPos, Vec2 thingPos)
+void GamePlayScene::openNewHander(NewGuide step, Vec2 buttonPos, const Rect& thing)
 {
+    const Vec2 thingPos = thing.center();
     m_nGuideStep = step;
     m_posGuide = buttonPos;
     m_bPauseRun = true;
@@ -67,13 +69,10 @@ void GamePlayScene::openNewHander(NewGuide step, Vec2 buttonPos, Vec2 thingPos)
     m_pGuideClip->addChild(ColorLayer::create(kBlack.withAlpha(150)), 1);
     m_pGuideHolder = parent()->addChild(Sprite::create(), kTopmostZ + 1);
 
+    // The round hole reaches the corners of the thing's box.
     Sprite& hole = addSprite(*m_pGuideStencil, kHolePicture, thingPos);
-    float holeHeight = hole.height();
-    if (step == NewGuide::Jump) {
-        hole.setScale(0.6f);
-        hole.setY(thingPos.y - 20);
-        holeHeight = holeHeight * 0.6f - 20;
-    }
+    hole.setScale(std::max(1.0f, std::hypot(thing.width, thing.height) / hole.width()));
+    const float holeHeight = hole.height() * hole.scale();
     addSprite(*m_pGuideHolder, kStepTexts[static_cast<int>(step)], thingPos + Vec2{60, 220});
 
     m_pGuideBlockMenu = addChild(Menu::create());
