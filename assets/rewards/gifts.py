@@ -34,7 +34,7 @@ def touch_guard():
 def floor(name, button_name, words, contents, *children):
     cards = [content_card(*content, at=(170 + 250 * i, 300)) for i, content in enumerate(contents)]
     return ui.frame(FLOOR, cards, ui.label(words, 24, at=(420, 142)), ui.ribbon("", 430, at=(420, 490)),
-                    ui.push_button("Take it!", hue=LIME, size=(260, 80), name=button_name, at=(420, 76)),
+                    ui.push_button("Take them!", hue=LIME, size=(260, 80), name=button_name, at=(420, 76)),
                     *children, name=name, at=(640, 340))
 
 
