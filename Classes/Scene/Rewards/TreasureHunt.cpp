@@ -29,8 +29,8 @@ constexpr Prize pet(int type, int index)
 
 // The ids are those of "desxml/starttype.xml".
 constexpr std::array kAwards{
-    Award{1, {Prize::Role, 238, 4}, "award_1", {}, {-80, 0}},
-    Award{2, {Prize::Role, 198, 3}, "award_2", {}, {-30, -30}},
+    Award{1, {Prize::Role, 238, 4}, "award_1", {}, {-48, -10}},
+    Award{2, {Prize::Role, 198, 3}, "award_2", {}, {8, -68}},
     Award{3, {Prize::Diamonds, 588}, "vip_ZS_588", "UI/pic_diamond_18.png"},
     Award{4, {Prize::Ride, 120, 2}, "award_4", "car/car_2.png"},
     Award{5, pet(1, 6), "award_5", "UI/awardpet/pet_a_1_6.png"},
