@@ -164,7 +164,10 @@ void GamePlayMenuLayer::InitSuccessWnd()
     if (m_pSuccessListener)
         return;
     m_pPickOffScene = addChild(PickOffScene::create());
+    // The floor covers the run; hidden, the run's buttons take no more of the keys that stand for them, which
+    // would press whatever lies on the floor at their place.
     GamePlayScene::current()->HideTip();
+    GamePlayScene::current()->setVisible(false);
     m_pSuccessListener = director().events().subscribe(kRunClosedEvent, -2, [this] { onRunClosed(); });
 }
 

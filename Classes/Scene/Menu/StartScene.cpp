@@ -51,6 +51,19 @@ Vec2 rolePlace(int role, Size stage)
     }
 }
 
+/// Where the speech bubble stands from the figure, clear of Mira's ponytail and Yuki's ears.
+Vec2 bubbleOffset(int role)
+{
+    switch (role) {
+    case kTallRole:
+        return {201, 200};
+    case 5:
+        return {209, 100};
+    default:
+        return {185, 100};
+    }
+}
+
 } // namespace
 
 Scene* StartScene::scene()
@@ -218,9 +231,7 @@ void StartScene::showSpeechBubble(int role, Vec2 figurePlace)
     else
         m_pSayTips = m_pRootNode->child("left_node").addChild(SayTips::create(role, RoleConfig::ShownSound));
     m_pSayTips->randSay();
-    // Mira's hair and Yuki's ears reach further right than the other figures, and the bubble must not touch them.
-    const float clearance = role == kTallRole ? 14 : role == 5 ? 10 : 0;
-    m_pSayTips->setPosition(figurePlace + Vec2{185 + clearance, role == kTallRole ? 200 : 100});
+    m_pSayTips->setPosition(figurePlace + bubbleOffset(role));
 }
 
 void StartScene::showPet(Node& stage, int role)

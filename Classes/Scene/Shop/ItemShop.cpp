@@ -13,6 +13,8 @@ constexpr float kIntroductionSeconds = 3;
 /// From the panel's top right corner.
 constexpr Vec2 kCloseButtonInset{40, 30};
 constexpr Color kOfferColor{100, 255, 255};
+constexpr std::string_view kOfferPanel = "offerPanel";
+constexpr std::string_view kOfferText = "offerText";
 
 void addButton(Node& parent, std::string_view picture, Vec2 position, int tag, std::function<void(Node*)> handler)
 {
@@ -145,6 +147,7 @@ Node* ItemShop::addOfferWindow(int index, void (ItemShop::*accept)(Node*), void 
     Node* window = addDimmer(*this);
     window->setZOrder(kPopUpZ);
     Sprite& panel = addSprite(*window, "buySureBg.png", visibleSize().center());
+    panel.setName(kOfferPanel);
     const auto [width, height] = panel.size();
     addButton(panel, "busure.png", {width / 2, 0}, index, std::bind_front(accept, this));
     addButton(panel, "btnGiftOut.png", {width - 20, height - drop}, index, std::bind_front(decline, this));
@@ -155,6 +158,7 @@ Node* ItemShop::addOfferWindow(int index, void (ItemShop::*accept)(Node*), void 
     text->setShrinkToFit(true);
     text->setTextColor(kOfferColor);
     text->setPosition(panel.size().center());
+    text->setName(kOfferText);
     return window;
 }
 
@@ -195,10 +199,14 @@ void ItemShop::openShortfall(int index)
     Node* window = addOfferWindow(index, &ItemShop::goldLess, &ItemShop::gold_diamondReturn, 40);
     window->setTag(ShortfallWindowTag);
 
+    // The reason heads the panel's inset, above the offer that it cannot pay for.
+    Node& panel = *window->childByName(kOfferPanel);
+    Node& offer = *panel.childByName(kOfferText);
+    offer.setPosition(offer.position() - Vec2{0, 24});
     const std::string reason = messageText(m_bGoldShortfall ? "shop_short_of_gold" : "shop_short_of_diamonds");
-    Label* heading = window->addChild(Label::create(reason, kTitleFont, 36));
-    heading->setOutline(kInk, 4);
-    heading->setPosition(visibleSize().center() + Vec2{0, 196});
+    Label* heading = panel.addChild(Label::create(reason, kTitleFont, 32));
+    heading->setOutline(kInk, 3);
+    heading->setPosition(panel.size().center() + Vec2{0, 46});
 }
 
 void ItemShop::BuySuccess(Node* sender)

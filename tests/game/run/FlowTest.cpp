@@ -35,6 +35,7 @@ TEST_F(RunFlow, EachKindOfGoalWinsAndTheLastSectionOpensTheNextChapter)
     for (const auto& c : cases) {
         start(course, {.goal = c.goal, .target = c.target});
         until(kResult);
+        EXPECT_EQ(find("jumpMenu.png"), nullptr);
         EXPECT_NEAR(record().m_nDistance, c.distance, 1);
         EXPECT_EQ(record().m_fScore, 30);
     }
