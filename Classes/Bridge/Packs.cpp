@@ -5,13 +5,14 @@
 #include "GamePlay/GamePlayScene.h"
 #include "Scene/Common/Screen.h"
 #include "Scene/Menu/StartScene.h"
+#include "Scene/Menu/TitleScene.h"
 #include "Scene/Rewards/VipRequest.h"
 
 namespace {
 
 void grantGiftSet()
 {
-    if (auto* preRun = findScreen<StartScene>("StartScene"))
+    if (auto* preRun = findScreen<StartScene>(StartScene::kName))
         preRun->refresh();
 }
 
@@ -27,15 +28,15 @@ void grantPropSet()
     props->addProp(PropId::Shield, 10);
     props->addProp(PropId::Rush, 15);
     props->addProp(PropId::Relive, 10);
-    if (auto* preRun = findScreen<StartScene>("StartScene"))
+    if (auto* preRun = findScreen<StartScene>(StartScene::kName))
         preRun->updataStuffnumber();
 }
 
 /// The level that is selected on the VIP screen, whichever pack was named.
 void grantVip()
 {
-    Node* title = findScreen("TitleScene");
-    if (auto* screen = title ? title->childByName<VipRequest>("VipRequest") : nullptr)
+    Node* title = findScreen(TitleScene::kName);
+    if (auto* screen = title ? title->childByName<VipRequest>(VipRequest::kName) : nullptr)
         screen->BuySuccessfulCallback();
 }
 

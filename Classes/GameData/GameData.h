@@ -32,6 +32,8 @@ inline constexpr int kChapterCount = 5;
 inline constexpr int kSectionsPerChapter = 6;
 inline constexpr int kLevelCount = kChapterCount * kSectionsPerChapter;
 inline constexpr int kVersusRoomCount = 4;
+/// VIP levels run from 1 to this; 0 is none.
+inline constexpr int kTopVipLevel = 3;
 inline constexpr int kTaskTypeCount = 27;
 inline constexpr int kDailyTaskCount = 7;
 /// A drawn task's id is its type times this, plus the position of its target.

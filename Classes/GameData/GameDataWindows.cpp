@@ -1,9 +1,14 @@
 #include "GameData/GameData.h"
 
 #include "Scene/Common/Screen.h"
+#include "Scene/Levels/Chapter.h"
+#include "Scene/Levels/chooseSection.h"
 #include "Scene/Menu/StartScene.h"
+#include "Scene/Menu/TitleScene.h"
 #include "Scene/Menu/titleBg.h"
+#include "Scene/Rank/Qgds_enter.h"
 #include "Scene/Rewards/ExchangeDialogs.h"
+#include "Scene/Rewards/TreasureHunt.h"
 #include "Scene/Windows/TipWnd.h"
 
 namespace {
@@ -32,27 +37,27 @@ void GameData::noGoldUI()
 
 void GameData::hideAllWnd()
 {
-    for (const std::string_view name : {"StartScene", "TitleScene", "Qgds_enter", "TreasureHunt"}) {
+    for (const std::string_view name : {StartScene::kName, TitleScene::kName, Qgds_enter::kName, TreasureHunt::kName}) {
         if (Node* screen = findScreen(name))
             screen->setVisible(false);
     }
-    if (auto* preRun = findScreen<StartScene>("StartScene"))
+    if (auto* preRun = findScreen<StartScene>(StartScene::kName))
         preRun->ShowAward(false);
-    if (Node* contest = findScreen("Qgds_enter"))
+    if (Node* contest = findScreen(Qgds_enter::kName))
         removeWithChildren(contest->childByName("ScoreRankLayer"));
-    removeWithChildren(findScreen("Chapter"));
-    removeWithChildren(findScreen("chooseSection"));
+    removeWithChildren(findScreen(Chapter::kName));
+    removeWithChildren(findScreen(chooseSection::kName));
     SetTitleBgVisible(false);
 }
 
 void GameData::UpdateMoney()
 {
-    if (auto* bar = findScreen<titleBg>("titleBg"))
+    if (auto* bar = findScreen<titleBg>(titleBg::kName))
         bar->updateGameGold();
 }
 
 void GameData::SetTitleBgVisible(bool visible)
 {
-    if (Node* bar = findScreen("titleBg"))
+    if (Node* bar = findScreen(titleBg::kName))
         bar->setVisible(visible);
 }

@@ -85,7 +85,7 @@ inline constexpr std::string_view OffsetX = "offsetX";
 inline constexpr std::string_view IsGuide = "isGuide";
 inline constexpr std::string_view HasPet = "isPetHava";
 
-// The older item buttons and result board
+// Of item buttons, a result board and a chapter list that the game never shows
 inline constexpr std::string_view Bolus = "bolus";
 inline constexpr std::string_view Defense = "defense";
 inline constexpr std::string_view MoneyCount = "moneyCount";

@@ -30,7 +30,7 @@ public:
     /// Plays the same section again.
     void restart(Node* sender);
 
-    // An older overlay's buttons, which the present one does not show (GamePlayMenuLayerLegacy.cpp)
+    // Buttons that the overlay never shows (GamePlayMenuLayerLegacy.cpp)
     void protect(Node* sender);
     void relive(Node* sender);
     void big(Node* sender);
@@ -65,7 +65,7 @@ private:
     Subscription m_pReliveListener;
     Subscription m_pSuccessListener;
 
-    // The older overlay's; the nodes are never made.
+    // Of the buttons that are never shown; the nodes are never made.
     Store* m_pMenuUserDefault = &store();
     Node* m_pShieldButton = nullptr;
     Node* m_pReliveWindow = nullptr;

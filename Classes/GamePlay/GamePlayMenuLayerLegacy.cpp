@@ -1,4 +1,4 @@
-// The buttons and windows of an older overlay. Nothing shows them.
+// Buttons and windows that the overlay can make but never shows.
 
 #include "GamePlay/GamePlayMenuLayer.h"
 

@@ -66,9 +66,9 @@ Scene* GamePlayScene::GameScene(int chapter, int section, int runwayType)
         run->m_pMapControl->m_nGoalKind = RunGoalKind::EndMarker;
         run->m_pMapControl->m_nTarget = kUnreachableTarget;
     }
-    scene->addChild(makeLandscape(runwayType, run), -1);
-    scene->addChild(run, 1);
-    scene->addChild(GamePlayMenuLayer::create(), 2);
+    scene->addChild(makeLandscape(runwayType, run), RunZ::Landscape);
+    scene->addChild(run, RunZ::RunLayer);
+    scene->addChild(GamePlayMenuLayer::create(), RunZ::Overlay);
     run->setUp();
     return scene;
 }
@@ -91,7 +91,7 @@ Scene* GamePlayScene::GameScenePickupCoin()
     scene->addChild(run);
     scene->addChild(GamePlayMenuLayer::create());
     run->setUp();
-    scene->addChild(ColorLayer::create(kWhite), 1000)->runAction(fadeOut(1.5f));
+    scene->addChild(ColorLayer::create(kWhite), RunZ::Cover)->runAction(fadeOut(1.5f));
     return scene;
 }
 

@@ -25,6 +25,13 @@ public:
     static constexpr float kJumpSpeed = 14;
     static constexpr float kMissileWarningSeconds = 1.3f;
     static constexpr int kWarningZ = 500;
+    /// The runner drifts back into this stretch of the screen.
+    static constexpr float kHomeLeft = 220;
+    static constexpr float kHomeRight = 400;
+    /// The rise of a runner who lands on a monster, and the speed at which a spring throws one.
+    static constexpr float kStompSpeed = 12;
+    static constexpr float kSpringSpeed = 35;
+    static constexpr Size kMissileBox{134, 85};
 
     // Set-up (GamePlayScene.cpp)
 

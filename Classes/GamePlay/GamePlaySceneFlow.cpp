@@ -16,7 +16,6 @@ namespace {
 constexpr std::string_view kStillPicture = "visitPng";
 constexpr std::string_view kExitDialog = "ExitFloorLayer";
 constexpr float kReviveRushDistance = 10;
-constexpr int kCoverZ = 1000;
 
 Action deathShake()
 {
@@ -25,7 +24,7 @@ Action deathShake()
 
 ColorLayer* addClearCover(Node& scene)
 {
-    return scene.addChild(ColorLayer::create(kWhite.withAlpha(0)), kCoverZ);
+    return scene.addChild(ColorLayer::create(kWhite.withAlpha(0)), RunZ::Cover);
 }
 
 /// Reads the picture back and deletes its file. Null if it could not be written.
@@ -87,7 +86,7 @@ void GamePlayScene::deadSceneEffect()
     removeChildByName(kStillPicture);
     // The death board stays live above the picture, and must not shake along inside it.
     overlay()->setVisible(false);
-    requestStillPicture([this](Sprite* picture) { addChild(picture, 1000)->runAction(deathShake()); });
+    requestStillPicture([this](Sprite* picture) { addChild(picture, RunZ::Cover)->runAction(deathShake()); });
     overlay()->setVisible(true);
 }
 

@@ -269,7 +269,9 @@ void GamePlayScene::chanceBackgroundLayerCallback(Node* /*curtain*/)
         return;
     old->removeFromParent();
     const int pick = randomInt(0, kLandscapeCount - 2);
-    parent()->addChild(makeLandscape(pick < old->m_nBgType ? pick : pick + 1, this), -1)->setCascadeOpacity(true);
+    parent()
+        ->addChild(makeLandscape(pick < old->m_nBgType ? pick : pick + 1, this), RunZ::Landscape)
+        ->setCascadeOpacity(true);
 }
 
 void GamePlayScene::chanceBackgroundLayer1Callback(Node* curtain)

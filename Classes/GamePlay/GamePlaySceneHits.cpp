@@ -13,8 +13,6 @@ namespace {
 
 constexpr float kEnemyDamage = 50;
 constexpr float kObstacleDamage = 80;
-constexpr float kStompSpeed = 12;
-constexpr float kSpringSpeed = 35;
 constexpr float kBigPetReach = 110;
 constexpr float kWingedRushDistance = 30;
 

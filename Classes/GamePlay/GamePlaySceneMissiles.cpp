@@ -11,7 +11,6 @@ constexpr int kGuideMissileHeight = 230;
 constexpr int kNoMoreWaves = 500'000;
 constexpr float kLaunchX = 960;
 constexpr float kMissileDamage = 110;
-constexpr Size kMissileBox{134, 85};
 
 } // namespace
 

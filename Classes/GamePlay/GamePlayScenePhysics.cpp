@@ -10,9 +10,6 @@ namespace {
 constexpr float kGravity = 1;
 constexpr float kMagnetPassSeconds = 0.08f;
 constexpr int kGiantFloor = 170;
-// The runner drifts back into this stretch of the screen.
-constexpr float kHomeLeft = 220;
-constexpr float kHomeRight = 400;
 
 std::optional<int> rootY(const TileMap& segment, std::string_view layer, Cell cell)
 {

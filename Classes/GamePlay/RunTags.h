@@ -1,6 +1,6 @@
 #pragma once
 
-// The tags by which the parts of a run find and tell each other apart.
+// The tags by which the parts of a run find and tell each other apart, and the order in which the scene stacks them.
 
 namespace RunTag {
 
@@ -66,6 +66,16 @@ constexpr bool isMissile(int tag)
 }
 
 } // namespace RunTag
+
+namespace RunZ {
+
+inline constexpr int Landscape = -1;
+inline constexpr int RunLayer = 1;
+inline constexpr int Overlay = 2;
+/// Flashes and still pictures over the whole run.
+inline constexpr int Cover = 1000;
+
+} // namespace RunZ
 
 namespace ActionTag {
 

@@ -5,6 +5,7 @@
 #include "Network/Protocol/BaseVariable.h"
 #include "Network/Reply.h"
 #include "Scene/Common/Screen.h"
+#include "Scene/Menu/TitleScene.h"
 #include "Scene/Rank/netwaitlayer.h"
 
 namespace {
@@ -146,5 +147,5 @@ void CharAttr::removeNetWaitLayer()
 
 bool CharAttr::isInMenuScene()
 {
-    return findScreen("TitleScene") != nullptr;
+    return findScreen(TitleScene::kName) != nullptr;
 }

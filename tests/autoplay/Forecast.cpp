@@ -53,8 +53,9 @@ Forecast::Forecast(const GamePlayScene& run) : m_run(run), m_jumps(std::clamp(ru
 
     for (const Node* missile : run.m_vecMissiles) {
         if (missile->hasAction(ActionTag::MissileFlight))
-            m_things.push_back(
-                {RunTag::Missile, {missile->position() + Vec2{-67, -42}, {134, 85}}, run.m_fSpeed * 16 / 7});
+            m_things.push_back({RunTag::Missile,
+                                {missile->position() + Vec2{-67, -42}, GamePlayScene::kMissileBox},
+                                run.m_fSpeed * 16 / 7});
     }
     for (TileMap* segment : run.m_pMapArray) {
         for (Node* object : segment->children())
@@ -153,7 +154,9 @@ bool Forecast::move(Outlook& runner, Nerve nerve) const
     if (isAtPlainWall || isAtHighWall || runner.isHeld)
         runner.drift = -runner.speed;
     else
-        runner.drift = runner.position.x <= 220 ? std::max(runner.drift, 0.0f) + (runner.isSlow ? 0.01f : 0.03f) : 0;
+        runner.drift = runner.position.x <= GamePlayScene::kHomeLeft
+                           ? std::max(runner.drift, 0.0f) + (runner.isSlow ? 0.01f : 0.03f)
+                           : 0;
     runner.position.x += runner.drift;
 
     if (nerve == Nerve::Careful)
@@ -268,7 +271,7 @@ bool Forecast::meetEnemy(const Meeting& meeting) const
         meeting.touches({m_body.origin(), {m_body.width + 140, m_body.height}}, -meeting.margin))
         return meeting.remove();
     if (meeting.comesDownOn(*this) && !meeting.attacking) {
-        meeting.runner.vy = 12;
+        meeting.runner.vy = GamePlayScene::kStompSpeed;
         meeting.runner.jumpCount = 1;
         return meeting.remove();
     }
@@ -283,7 +286,7 @@ bool Forecast::meetBox(const Meeting& meeting) const
     if (!meeting.touches(m_body))
         return true;
     if (isSpring && !meeting.isOnGround() && meeting.touches(m_feet)) {
-        runner.speed = 35;
+        runner.speed = GamePlayScene::kSpringSpeed;
         runner.vy = GamePlayScene::kJumpSpeed;
         return meeting.remove();
     }

@@ -14,7 +14,7 @@ constexpr int kVeilZ = 700;
 
 bool Chapter::init()
 {
-    setName("Chapter");
+    setName(kName);
     GameData& progress = *GameData::getInstance();
     progress.SetTitleBgVisible(true);
     m_pRing = addMenuBackdrop(*this).addChild(Layer::create());
@@ -66,7 +66,7 @@ void Chapter::chooseChopter(int index)
         return;
     const int chapter = index + 1;
     chooseSection* window = runningScene()->addChild(chooseSection::create(chapter), kPopUpZ, SectionWindowTag);
-    window->setName("chooseSection");
+    window->setName(chooseSection::kName);
     window->setScale(0);
     window->runAction(sequence(scaleTo(0.5f, 1), call(this, &Chapter::chooseChopterCallback)));
     addSprite(*window, formatText("UI/pickoff_title_%d.png", chapter), {640, 510});

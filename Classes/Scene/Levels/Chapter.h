@@ -6,6 +6,8 @@
 class Chapter : public Carousel {
 public:
     Chapter() : Carousel(50, 1000) {}
+    static constexpr std::string_view kName = "Chapter";
+
     static Chapter* create() { return make<Chapter>(); }
     bool init() override;
 

@@ -103,7 +103,7 @@ void chooseSection::unlockChapterCallback(Node* /*sender*/)
     GameData::getInstance()->UpdateMoney();
     Pay_SDK::getInstance()->addStatistics(StatEvent::ChapterBought);
     removeFromParent();
-    if (auto* carousel = findScreen<Chapter>("Chapter"))
+    if (auto* carousel = findScreen<Chapter>(Chapter::kName))
         carousel->reopen();
 }
 
@@ -122,6 +122,6 @@ void chooseSection::turnCarousel(int chapters)
     if (isWindowOpen(*this))
         return;
     playClickSound();
-    if (auto* carousel = findScreen<Chapter>("Chapter"))
+    if (auto* carousel = findScreen<Chapter>(Chapter::kName))
         carousel->turnBy(chapters);
 }

@@ -7,6 +7,8 @@ class chooseSection : public Layer {
 public:
     /// The chapter counts from 1.
     explicit chooseSection(int chapter) : ChapterID(chapter) {}
+    static constexpr std::string_view kName = "chooseSection";
+
     static chooseSection* create(int chapter) { return make<chooseSection>(chapter); }
     bool init() override;
 

@@ -95,7 +95,7 @@ void chooseSection::start(Node* sender)
     }
     playClickSound();
     reportStart();
-    if (auto* bar = findScreen<titleBg>("titleBg"))
+    if (auto* bar = findScreen<titleBg>(titleBg::kName))
         bar->removeUpdate();
 
     PlayerData& record = *PlayerData::getInstance();

@@ -75,7 +75,7 @@ Scene* StartScene::scene()
 
 void StartScene::show()
 {
-    auto* screen = findScreen<StartScene>("StartScene");
+    auto* screen = findScreen<StartScene>(kName);
     if (!screen)
         screen = runningScene()->addChild(create(), 1);
     screen->setVisible(true);
@@ -93,7 +93,7 @@ bool StartScene::init()
 
 void StartScene::initView()
 {
-    setName("StartScene");
+    setName(kName);
     setTag(StartSceneTag);
     GameData::getInstance()->SetTitleBgVisible(true);
     m_pRootNode = &addLayout(*this, "res/csb/StartScene.csb", 1);

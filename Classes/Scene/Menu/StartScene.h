@@ -7,6 +7,7 @@ class SayTips;
 /// The screen between choosing a mode and running: the chosen role, ride and pet, the prop shop and the start button.
 class StartScene : public Layer {
 public:
+    static constexpr std::string_view kName = "StartScene";
     static constexpr int kGiftOfferZ = 1001;
 
     static StartScene* create() { return make<StartScene>(); }

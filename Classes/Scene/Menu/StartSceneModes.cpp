@@ -6,6 +6,7 @@
 #include "Loading/GameLoading.h"
 #include "Scene/Common/MenuParts.h"
 #include "Scene/Levels/Chapter.h"
+#include "Scene/Levels/chooseSection.h"
 #include "Scene/Rank/MatchPlayerLayer.h"
 #include "Scene/Rewards/ExchangeDialogs.h"
 
@@ -51,9 +52,9 @@ void StartScene::startWujinMode()
 
 void StartScene::startGuankaMode()
 {
-    if (Node* carousel = findScreen("Chapter")) {
+    if (Node* carousel = findScreen(Chapter::kName)) {
         carousel->setVisible(true);
-        if (Node* sections = findScreen("chooseSection"))
+        if (Node* sections = findScreen(chooseSection::kName))
             sections->setVisible(true);
     } else {
         runningScene()->addChild(Chapter::create());

@@ -58,7 +58,7 @@ Scene* TitleScene::scene()
 bool TitleScene::init()
 {
     useMenuResolution();
-    setName("TitleScene");
+    setName(kName);
     return true;
 }
 

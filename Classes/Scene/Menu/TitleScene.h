@@ -5,6 +5,8 @@
 /// The home screen, from which every mode, shop and reward is reached. It builds its view when it enters the scene.
 class TitleScene : public Layer {
 public:
+    static constexpr std::string_view kName = "TitleScene";
+
     static TitleScene* create() { return make<TitleScene>(); }
     static Scene* scene();
     bool init() override;

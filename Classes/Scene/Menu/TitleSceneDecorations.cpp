@@ -34,7 +34,7 @@ void TitleScene::showVipBadge()
 {
     Sprite& vipBadge = m_pRoot->child<Sprite>("btn_gift_leftup/vip_sp");
     const int vip = GameData::getInstance()->getVip();
-    vipBadge.setVisible(vip >= 1 && vip <= 3);
+    vipBadge.setVisible(vip >= 1 && vip <= kTopVipLevel);
     if (vipBadge.isVisible())
         vipBadge.setPicture(formatText("UI/pic_vip%d.png", vip));
 }

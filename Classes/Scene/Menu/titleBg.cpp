@@ -80,7 +80,7 @@ bool titleBg::init()
 
 void titleBg::initUI()
 {
-    setName("titleBg");
+    setName(kName);
     setVisible(false);
     m_pRoot = &addLayout(*this, "res/csb/SceneBg.csb");
     m_pCountDown = &m_pRoot->child<Label>("uponFloor1/Text_1_0");
@@ -191,7 +191,7 @@ void titleBg::btnBackCallback(Node* /*sender*/)
     if (TiantiRank* ladder = GameData::getInstance()->m_pTiantiRank)
         ladder->hide();
     GameData::getInstance()->hideAllWnd();
-    if (Node* title = findScreen("TitleScene"))
+    if (Node* title = findScreen(TitleScene::kName))
         title->setVisible(true);
     else
         runningScene()->addChild(TitleScene::create(), 0);

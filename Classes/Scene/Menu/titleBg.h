@@ -5,6 +5,8 @@
 /// The top bar: lives, gold, diamonds and the way back to the title. Hidden or not, it also regenerates lives.
 class titleBg : public Layer {
 public:
+    static constexpr std::string_view kName = "titleBg";
+
     static titleBg* create() { return make<titleBg>(); }
     bool init() override;
     void onEnter() override;

@@ -3,6 +3,7 @@
 #include "Config/RideConfig.h"
 #include "GameData/Statistics.h"
 #include "Scene/Common/Screen.h"
+#include "Scene/Menu/StartScene.h"
 #include "Scene/Shop/Purchases.h"
 
 namespace {
@@ -267,6 +268,6 @@ void PetSelect::petTJOnClick(Node* /*sender*/)
 
 void PetSelect::onCloseClick(Node* /*sender*/)
 {
-    refreshPreRunFigures(findScreen("StartScene"));
+    refreshPreRunFigures(findScreen(StartScene::kName));
     removeFromParent();
 }

@@ -28,7 +28,7 @@ std::string awardKey(bool won)
 std::string vipBonusText()
 {
     const int vip = GameData::getInstance()->getVip();
-    return vip >= 1 && vip <= 3 ? messageText(formatText("vip_buff%d", vip)) : "0";
+    return vip >= 1 && vip <= kTopVipLevel ? messageText(formatText("vip_buff%d", vip)) : "0";
 }
 
 } // namespace

@@ -1,13 +1,8 @@
 #include "Scene/Rank/ScoreRankNode.h"
 
+#include "GameData/GameData.h"
 #include "Scene/Common/Screen.h"
 #include "Scene/Rank/RankPictures.h"
-
-namespace {
-
-constexpr int kTopVipLevel = 3;
-
-} // namespace
 
 bool ScoreRankNode::init()
 {

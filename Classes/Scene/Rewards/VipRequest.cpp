@@ -41,7 +41,7 @@ void pay(const VipGifts& gifts)
 
 void refreshOtherScreens()
 {
-    if (auto* title = findScreen<TitleScene>("TitleScene"))
+    if (auto* title = findScreen<TitleScene>(TitleScene::kName))
         title->showVipBadge();
     GameData::getInstance()->UpdateMoney();
     if (auto* hunt = findScreen<TreasureHunt>(TreasureHunt::kName))
@@ -54,7 +54,7 @@ void refreshOtherScreens()
 
 bool VipRequest::init()
 {
-    setName("VipRequest");
+    setName(kName);
     addDimmer(*this);
     Layout& root = addLoopingEffect(*this, "res/csb/vipScene.csb");
     m_pLevels = &root.child("vipCon");

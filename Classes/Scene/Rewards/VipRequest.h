@@ -5,6 +5,8 @@
 /// Describes the three VIP levels and grants the chosen one, without those below it.
 class VipRequest : public Layer {
 public:
+    static constexpr std::string_view kName = "VipRequest";
+
     static VipRequest* create() { return make<VipRequest>(); }
     bool init() override;
     void onExit() override;

@@ -74,24 +74,11 @@ private:
     static std::vector<Widget*> shownWidgets()
     {
         std::vector<Widget*> widgets;
-        if (runningScene())
-            collectWidgets(*runningScene(), widgets);
-        collectWidgets(director().overlay(), widgets);
+        visitShownNodes([&](Node& node) {
+            if (auto* widget = dynamic_cast<Widget*>(&node); widget && widget->isTouchEnabled() && widget->isEnabled())
+                widgets.push_back(widget);
+        });
         return widgets;
-    }
-
-    static void collectWidgets(Node& node, std::vector<Widget*>& widgets)
-    {
-        if (!node.isVisible())
-            return;
-        const Node::Children& children = node.ownChildren();
-        auto next = children.begin();
-        for (; next != children.end() && (*next)->zOrder() < 0; ++next)
-            collectWidgets(**next, widgets);
-        if (auto* widget = dynamic_cast<Widget*>(&node); widget && widget->isTouchEnabled() && widget->isEnabled())
-            widgets.push_back(widget);
-        for (; next != children.end(); ++next)
-            collectWidgets(**next, widgets);
     }
 };
 
