@@ -106,7 +106,7 @@ void GamePlayScene::addRoleBoard()
     m_pHpBar = addByCorner(*frame, ProgressTimer::create("blood_progress.png", ProgressTimer::Kind::Bar), {});
     m_pHpLabel = icon->addChild(Label::create("", kTextFont, 16));
     m_pHpLabel->setTextColor({255, 0, 0});
-    m_pHpLabel->setOutline(kWhite, 2);
+    m_pHpLabel->setOutline(kWhite, 3);
     m_pHpLabel->setPosition(icon->size().center() - Vec2{0, 2});
 }
 

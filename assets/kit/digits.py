@@ -1,4 +1,6 @@
 """Digits: the five sets of frames that number sprites use, and the strips behind digit labels."""
+import math
+
 from draw import CORAL, GOLD, INK, SKY, WHITE, fade, flat, lettering, line, place, stretch, text_width, tube
 from pipeline.raster import TOP_LEFT
 
@@ -42,7 +44,27 @@ def digit(character, cell, hue):
     ink = max(1.7, h * 0.075)
     drop = ink * 0.5
     size = (h - 2 * ink - drop - 1) / 0.75
-    path = lettering(character, 0, size * 0.35 - drop / 2, size)
+    baseline = size * 0.35 - drop / 2
+    path = _one(baseline, size) if character == "1" else lettering(character, 0, baseline, size)
     widen = min(1.2, (w - 2 * ink) / (text_width("0", size) * 0.97))
     outline = line(path, INK, 2 * ink) + flat(path, INK)
     return stretch(place(outline, 0, drop) + outline + fade(path, hue[0], hue[1], hue[1]), widen, 1)
+
+
+def _one(baseline, size):
+    """A "1" as wide as a "0": the face's own one is so narrow that a gap opens after it in "10" or "18"."""
+    def at(x, y):
+        return x * size, baseline - y * size
+    return (_capsule(at(-0.27, 0.095), at(0.27, 0.095), 0.095 * size)
+            + _capsule(at(0.05, 0.12), at(0.05, 0.6), 0.105 * size)
+            + _capsule(at(0.03, 0.6), at(-0.2, 0.49), 0.095 * size))
+
+
+def _capsule(start, end, r):
+    """A bar with round ends from one point to another, wound like the face's own outlines."""
+    (x1, y1), (x2, y2) = start, end
+    length = math.hypot(x2 - x1, y2 - y1)
+    nx, ny = (y1 - y2) / length * r, (x2 - x1) / length * r
+    turn = f"A{r:.2f} {r:.2f} 0 0 0"
+    return (f"M{x1 + nx:.2f} {y1 + ny:.2f}L{x2 + nx:.2f} {y2 + ny:.2f}{turn} {x2 - nx:.2f} {y2 - ny:.2f}"
+            f"L{x1 - nx:.2f} {y1 - ny:.2f}{turn} {x1 + nx:.2f} {y1 + ny:.2f}Z")

@@ -32,8 +32,8 @@ def settings(out):
 
 def information(out):
     out.dictionary("desxml/des.xml", {"customer_info": "Tap left to strike, right to jump.", "customer_service_phone": "Stuck? Tap ? on the title screen.",
-                                      # The player's id follows, on platforms that have one.
-                                      "userid": "Thanks for playing, runner "})
+                                      # The player's id follows, on platforms that have one, so the line ends here otherwise.
+                                      "userid": "Thanks for playing, runner! "})
     lines = [node(name=f"des{i}", at=(640, y)) for i, y in ((1, 450), (2, 360), (3, 240))]
     wells = [ui.inset((560, 76), at=(640, y)) for y in (450, 360)]
     out.layout("res/csb/faq.csb", ui.window("Help", (640, 420), close=None), wells, lines, ui.close_button(name="Button_1", at=(940, 548)), size=ui.SCREEN)

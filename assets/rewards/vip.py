@@ -32,7 +32,7 @@ def build(out):
 
 
 def texts():
-    entries = {"vip_tip": "Join at this level? The gifts of lower levels are not included.",
+    entries = {"vip_join": "Join for free", "vip_joined": "Joined", "vip_tip": "Join at this level? The gifts of lower levels are not included.",
                "vip_error_tip": "You already hold this VIP level or a higher one.", "vip_award1": f"{LEVELS[1].diamonds} diamonds"}
     for number, level in LEVELS.items():
         entries[f"vip{number}_des"] = f"Welcome to VIP {number}!\n+{level.bonus}% gold from runs\n{level.hunts} free hunts a day"

@@ -27,7 +27,9 @@ def build(out):
     out.dictionary("desxml/des.xml", {f"role_{i + 1}": role_summary(role) for i, role in enumerate(ROLES)}
                    | {f"ride_{i + 1}": ride_summary(ride) for i, ride in enumerate(RIDES)}
                    | {f"flying_pet_{i + 1}": "\n".join(pet.perks()[:2]) for i, pet in enumerate(PETS[0])}
-                   | {"shop_short_of_gold": "Not enough gold", "shop_short_of_diamonds": "Not enough diamonds"})
+                   | {"shop_short_of_gold": "Not enough gold", "shop_short_of_diamonds": "Not enough diamonds",
+                      "shop_to_gold_exchange": "OK takes you to the gold exchange.",
+                      "shop_to_diamond_packs": "OK takes you to the diamond packs."})
     out.dictionary("equ/role_buy.xml", offers(ROLES, ROLE_PRICES))
     out.dictionary("equ/ride_buy.xml", offers(RIDES, RIDE_PRICES))
     out.dictionary("equ/pet_buy.xml", offers(PETS[0], PET_PRICES))

@@ -89,6 +89,14 @@ void VipRequest::selectVip(int level)
         m_pLevels->child<CheckBox>(formatText("vipCheck%d", each)).setChecked(each == level);
     for (const auto& description : m_pLevels->child("vipContent").children())
         description->setVisible(description->tag() == level);
+    showJoinCaption();
+}
+
+// The one button serves every level, so its caption follows the level on show.
+void VipRequest::showJoinCaption()
+{
+    const bool held = GameData::getInstance()->getVip() >= m_nChosenLevel;
+    setText(*m_pLevels, "buyBtn/caption", messageText(held ? "vip_joined" : "vip_join"));
 }
 
 // A tap on the checked box checks it again, so one always is.
@@ -144,6 +152,7 @@ void VipRequest::BuySuccessfulCallback()
         queueAward(gifts.diamondTextKey, kDiamondPicture);
     }
     pay(gifts);
+    showJoinCaption();
     refreshOtherScreens();
     schedule(&VipRequest::updateAwardWnd, 0.3f);
 }

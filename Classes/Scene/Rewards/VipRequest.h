@@ -16,6 +16,7 @@ public:
 
 private:
     void addEvent();
+    void showJoinCaption();
     void checkVip(CheckBox* box, bool checked);
     void closeVip(Node* sender);
     void buyVip(Node* sender);

@@ -207,6 +207,13 @@ void ItemShop::openShortfall(int index)
     Label* heading = panel.addChild(Label::create(reason, kTitleFont, 32));
     heading->setOutline(kInk, 3);
     heading->setPosition(panel.size().center() + Vec2{0, 46});
+
+    // Below the inset, above OK: where OK leads, since the offer above asks about the item.
+    const std::string next = messageText(m_bGoldShortfall ? "shop_to_gold_exchange" : "shop_to_diamond_packs");
+    Label* hint = panel.addChild(Label::create(next, kTextFont, 24));
+    hint->setName("nextStep");
+    hint->setTextColor({0xff, 0xf4, 0xdc});
+    hint->setPosition(panel.size().center() - Vec2{0, 104});
 }
 
 void ItemShop::BuySuccess(Node* sender)

@@ -57,6 +57,17 @@ TEST_F(VipTest, TheLevelHeldAndThoseBelowItAreRefused)
     }
 }
 
+TEST_F(VipTest, TheButtonSaysWhetherTheLevelOnShowIsHeld)
+{
+    open<VipRequest>();
+    EXPECT_EQ(textOf("buyBtn>caption"), "Join for free");
+    join(2);
+    for (auto [level, caption] : {std::pair{2, "Joined"}, {3, "Join for free"}, {1, "Joined"}}) {
+        tap(formatText("vipCheck%d", level));
+        EXPECT_EQ(textOf("buyBtn>caption"), caption) << level;
+    }
+}
+
 TEST_F(VipTest, ANewLevelBringsMoreFreeHuntsAtOnce)
 {
     data().AddXunbaoNum(1);

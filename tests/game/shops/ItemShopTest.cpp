@@ -44,6 +44,7 @@ protected:
             open<Shop>();
             setBalance({price.isDiamonds, price.amount - 1});
             tapPrice(index, price);
+            EXPECT_THAT(textOf("@33333>nextStep"), HasSubstr(price.isDiamonds ? "diamond packs" : "gold exchange"));
             tap("@33333>busure.png");
             EXPECT_TRUE(hasTopUpDialog(*runningScene(), price.isDiamonds));
             EXPECT_EQ(data().getGold() + data().getdiamond(), price.amount - 1);
