@@ -1,4 +1,5 @@
 #include "Canvas.h"
+#include "engine/render/PageSpace.h"
 
 #include <SDL_image.h>
 
@@ -118,6 +119,24 @@ TEST_P(Pictures, InASheetMustLieInsideIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Graphics, Pictures, testing::Bool());
+
+TEST(PageSpace, GivesEachBoxItsOwnRoomAndTakesBackWhatIsFreed)
+{
+    PageSpace space;
+    constexpr int kQuarter = PageSpace::kSide / 2;
+    std::vector<Vec2> quarters;
+    while (const auto box = space.take(kQuarter, kQuarter))
+        quarters.push_back(*box);
+    EXPECT_THAT(quarters, testing::UnorderedElementsAre(Vec2{0, 0}, Vec2{kQuarter, 0}, Vec2{0, kQuarter},
+                                                        Vec2{kQuarter, kQuarter}));
+    EXPECT_FALSE(space.take(1, 1));
+
+    space.give(quarters[2], kQuarter, kQuarter);
+    EXPECT_EQ(space.take(kQuarter, kQuarter), quarters[2]);
+    for (const Vec2 quarter : quarters)
+        space.give(quarter, kQuarter, kQuarter);
+    EXPECT_EQ(space.take(PageSpace::kSide, PageSpace::kSide), Vec2(0, 0));
+}
 
 } // namespace
 } // namespace engine
