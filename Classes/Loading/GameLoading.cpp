@@ -96,12 +96,12 @@ void GameLoading::onEnter()
 {
     Layer::onEnter();
     stopAllSound();
-    if (m_nLoadMode == LoadMode::Run) {
+    // The menus load these pictures again whenever they come back, so a run need not hold them.
+    ClearBattleUI();
+    if (m_nLoadMode == LoadMode::Run)
         loadingGameInterface();
-    } else {
-        ClearBattleUI();
+    else
         m_bFinishUILoading ? loadingUI1() : loadingUI();
-    }
     scheduleUpdate();
 }
 
