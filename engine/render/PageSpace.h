@@ -14,7 +14,7 @@ class Texture;
 /// left of that box stays free; a box given back joins the free boxes beside it again.
 class PageSpace {
 public:
-    static constexpr int kSide = 1024;
+    static constexpr int kSide = 512;
     /// Larger pictures keep a texture of their own.
     static constexpr int kLargestPicture = 256;
 
