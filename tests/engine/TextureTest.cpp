@@ -107,6 +107,26 @@ TEST_P(Pictures, InASheetMoveToItsTextureWhenThatIsLoadedAgain)
     EXPECT_EQ(evicted->referenceCount(), 1);
 }
 
+TEST_P(Pictures, InAReleasedSheetComeBackWithTheirPictureWhenOneIsAskedFor)
+{
+    writeSheet("{{10,0},{12,20}}");
+    ASSERT_TRUE(spriteFrames().addSheet("a.plist"));
+    spriteFrames().add("own", SpriteFrame::whole(textures().load("b.jpg")));
+    spriteFrames().releaseSheet("a.plist");
+    textures().remove("a.png");
+    frames(1);
+    EXPECT_FALSE(textures().find("a.png"));
+    EXPECT_TRUE(spriteFrames().find("own"));
+
+    const SpriteFrame* part = spriteFrames().get("part");
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->rect(), Rect(10, 0, 12, 20));
+    EXPECT_EQ(part->texture(), textures().find("a.png"));
+    spriteFrames().releaseSheet("a.plist");
+    spriteFrames().clear();
+    EXPECT_FALSE(spriteFrames().find("part"));
+}
+
 TEST_P(Pictures, InASheetMustLieInsideIt)
 {
     for (const char* box : {"{{20,0},{12,20}}", "{{0,0},{12}}", "{{-1,0},{12,20}}"}) {
