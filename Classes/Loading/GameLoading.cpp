@@ -37,9 +37,25 @@ void fillQueue(const LoadConf::FileNames& list, LoadConf::FileNames& queue, int&
     requesting = true;
 }
 
+std::string sheetOf(const std::string& picture)
+{
+    return picture.substr(0, picture.size() - kPictureExtension.size()) + ".plist";
+}
+
 void addFramesOf(Texture& texture, const std::string& path)
 {
-    spriteFrames().addSheet(path.substr(0, path.size() - kPictureExtension.size()) + ".plist", &texture);
+    spriteFrames().addSheet(sheetOf(path), &texture);
+}
+
+/// A run needs few of the menus' sheets, and some 12 MB less without the rest: it brings back those it asks for. The
+/// menus load all of theirs again when they come back.
+void releaseMenuSheets()
+{
+    for (const std::string& picture : LoadConf::getInstance()->getUIFileNameDeq()) {
+        spriteFrames().releaseSheet(sheetOf(picture));
+        textures().remove(picture);
+    }
+    GameLoading::m_bFinishUILoading = false;
 }
 
 void addRunFramesOf(Texture& texture)
@@ -102,10 +118,12 @@ void GameLoading::onEnter()
 {
     Layer::onEnter();
     stopAllSound();
+    // The menus load these pictures again whenever they come back, so a run need not hold them.
+    ClearBattleUI();
     if (m_nLoadMode == LoadMode::Run) {
+        releaseMenuSheets();
         loadingGameInterface();
     } else {
-        ClearBattleUI();
         m_bFinishUILoading ? loadingUI1() : loadingUI();
     }
     scheduleUpdate();

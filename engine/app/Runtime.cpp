@@ -1,5 +1,9 @@
 #include "engine/app/Runtime.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 Runtime::Runtime(const RuntimeOptions& options, std::unique_ptr<Application> application)
@@ -9,6 +13,13 @@ Runtime::Runtime(const RuntimeOptions& options, std::unique_ptr<Application> app
       m_audio(options.sound),
       m_application(std::move(application))
 {
+#if defined(__GLIBC__)
+    // Pictures come and go in large blocks. By default the allocator would raise this bound to the largest block freed
+    // so far and keep such blocks for reuse, and the process would stay as large as its busiest moment. Smaller blocks
+    // stay in the heap, or each frame's vertices would cost fresh pages.
+    constexpr int kOwnMappingFrom = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+#endif
     if (options.graphics)
         m_renderer.emplace();
 }

@@ -89,14 +89,19 @@ std::optional<Image> Image::load(const std::filesystem::path& file)
                              SDL_FreeSurface);
     if (!decoded)
         return std::nullopt;
-    const SdlSurface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba)
+    // Straight into the image where SDL can convert the pixels alone, so that a picture is not held three times.
+    SdlSurface paletted(nullptr, SDL_FreeSurface);
+    if (decoded->format->palette || SDL_HasColorKey(decoded.get()))
+        paletted.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const SDL_Surface* source = paletted ? paletted.get() : decoded.get();
+    if (!source)
         return std::nullopt;
-
-    Image image(rgba->w, rgba->h);
-    const auto* pixels = static_cast<const Color*>(rgba->pixels);
-    std::transform(pixels, pixels + image.m_pixels.size(), image.m_pixels.begin(),
-                   [](Color color) { return color.a == 255 ? color : premultiplied(color); });
+    Image image(source->w, source->h);
+    if (SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels, source->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.m_pixels.data(), source->w * 4) != 0)
+        return std::nullopt;
+    std::ranges::transform(image.m_pixels, image.m_pixels.begin(),
+                           [](Color color) { return color.a == 255 ? color : premultiplied(color); });
     return image;
 }
 

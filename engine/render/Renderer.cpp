@@ -160,13 +160,15 @@ void Renderer::drawQuad(Texture& texture, const std::array<Corner, 4>& corners, 
                              : isMask     ? m_mask.get()
                              : style.grey ? m_grey.get()
                                           : m_plain.get();
-    const State state{&texture, program, uniforms, !isOpaque, clipRect(), m_maskDepth, m_maskPass, m_threshold};
+    Texture& page = texture.page();
+    const State state{&page, program, uniforms, !isOpaque, clipRect(), m_maskDepth, m_maskPass, m_threshold};
 
     // With premultiplied colours, light that covers nothing is added, and so needs no draw call of its own.
     const Color premultiplied = Image::premultiplied(style.color);
     const Color color = style.blend == Blend::Additive ? premultiplied.withAlpha(0) : premultiplied;
-    const auto vertex = [color, size = texture.size()](const Corner& corner) {
-        return Vertex{corner.position, {corner.texel.x / size.width, corner.texel.y / size.height}, color};
+    const auto vertex = [color, place = texture.placeOnPage(), size = page.size()](const Corner& corner) {
+        const Vec2 texel = corner.texel + place;
+        return Vertex{corner.position, {texel.x / size.width, texel.y / size.height}, color};
     };
     m_quads.push_back(
         {batchFor(state, shown), {vertex(corners[0]), vertex(corners[1]), vertex(corners[2]), vertex(corners[3])}});

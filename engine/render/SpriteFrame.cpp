@@ -71,6 +71,7 @@ bool SpriteFrameCache::addSheet(std::string_view plist, Texture* texture)
                                         Vec2{trim[0], trim[1]}, name));
     }
     m_sheets[path] = texture;
+    std::erase_if(m_released, [&path](const auto& entry) { return entry.second.path == path; });
     return true;
 }
 
@@ -78,6 +79,20 @@ void SpriteFrameCache::removeSheet(std::string_view plist)
 {
     if (const auto sheet = m_sheets.extract(files().fullPath(plist)))
         std::erase_if(m_frames, [&](const auto& entry) { return entry.second->texture() == sheet.mapped().get(); });
+}
+
+void SpriteFrameCache::releaseSheet(std::string_view plist)
+{
+    const std::string path = files().fullPath(plist);
+    const auto sheet = m_sheets.extract(path);
+    if (!sheet)
+        return;
+    std::erase_if(m_frames, [&](const auto& entry) {
+        const bool isOfSheet = entry.second->texture() == sheet.mapped().get();
+        if (isOfSheet)
+            m_released[entry.first] = {std::string(plist), path};
+        return isOfSheet;
+    });
 }
 
 void SpriteFrameCache::add(std::string_view name, SpriteFrame* frame)
@@ -88,13 +103,22 @@ void SpriteFrameCache::add(std::string_view name, SpriteFrame* frame)
     m_frames[frame->m_name] = frame;
 }
 
-SpriteFrame* SpriteFrameCache::find(std::string_view name) const
+SpriteFrame* SpriteFrameCache::find(std::string_view name)
 {
+    if (const auto found = m_frames.find(name); found != m_frames.end())
+        return found->second.get();
+    const auto released = m_released.find(name);
+    if (released == m_released.end())
+        return nullptr;
+    const std::string plist = released->second.plist;
+    m_released.erase(released);
+    if (!addSheet(plist))
+        return nullptr;
     const auto found = m_frames.find(name);
     return found == m_frames.end() ? nullptr : found->second.get();
 }
 
-SpriteFrame* SpriteFrameCache::get(std::string_view name) const
+SpriteFrame* SpriteFrameCache::get(std::string_view name)
 {
     SpriteFrame* frame = find(name);
     if (!frame)
@@ -112,6 +136,7 @@ void SpriteFrameCache::clear()
 {
     m_frames.clear();
     m_sheets.clear();
+    m_released.clear();
 }
 
 } // namespace engine

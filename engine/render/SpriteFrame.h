@@ -36,18 +36,27 @@ public:
     bool addSheet(std::string_view plist, Texture* texture = nullptr);
     /// Sprites that show its frames keep them.
     void removeSheet(std::string_view plist);
+    /// Removes it for now: the first of its frames that is asked for again brings it back, with its picture.
+    void releaseSheet(std::string_view plist);
     void add(std::string_view name, SpriteFrame* frame);
     /// Null, silently, for an unknown name.
-    SpriteFrame* find(std::string_view name) const;
+    SpriteFrame* find(std::string_view name);
     /// Null, and logged, for an unknown name.
-    SpriteFrame* get(std::string_view name) const;
+    SpriteFrame* get(std::string_view name);
     /// The frame of that name if there is one, otherwise the whole of that file; null, and logged, if neither.
     SpriteFrame* picture(std::string_view name);
     void clear();
 
 private:
+    struct Released {
+        std::string plist;
+        std::string path;
+    };
+
     std::map<std::string, RefPtr<SpriteFrame>, std::less<>> m_frames;
     std::map<std::string, RefPtr<Texture>> m_sheets;
+    /// By the names of their frames.
+    std::map<std::string, Released, std::less<>> m_released;
 };
 
 inline SpriteFrameCache& spriteFrames()

@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-constexpr int kSide = 1024;
+constexpr int kWidth = 1024;
+/// The game's texts fill about a third of this.
+constexpr int kHeight = 512;
 /// Clear pixels around each letter, so that its edge stays smooth when scaled and takes nothing from its neighbours.
 constexpr int kMargin = 1;
 constexpr int kShelfStep = 8;
@@ -35,7 +37,7 @@ GlyphAtlas::Entry GlyphAtlas::store(const Coverage& coverage)
 {
     const int width = coverage.width + 2 * kMargin;
     const int height = coverage.height + 2 * kMargin;
-    if (coverage.values.empty() || width > kSide || height > kSide)
+    if (coverage.values.empty() || width > kWidth || height > kHeight)
         return {};
     if (!m_texture || !shelfFor(width, height))
         startAfresh();
@@ -51,18 +53,18 @@ GlyphAtlas::Shelf* GlyphAtlas::shelfFor(int width, int height)
 {
     const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : m_shelves) {
-        if (shelf.height == shelfHeight && shelf.used + width <= kSide)
+        if (shelf.height == shelfHeight && shelf.used + width <= kWidth)
             return &shelf;
     }
     const int y = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().height;
-    return y + shelfHeight <= kSide ? &m_shelves.emplace_back(Shelf{y, shelfHeight}) : nullptr;
+    return y + shelfHeight <= kHeight ? &m_shelves.emplace_back(Shelf{y, shelfHeight}) : nullptr;
 }
 
 void GlyphAtlas::startAfresh()
 {
     m_entries.clear();
     m_shelves.clear();
-    m_texture = Texture::create(Image(kSide, kSide));
+    m_texture = Texture::create(Image(kWidth, kHeight));
 }
 
 } // namespace engine

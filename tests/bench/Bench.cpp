@@ -26,9 +26,11 @@ void report(const char* what, double figure, const char* relation, double target
     std::fflush(stdout);
 }
 
+/// Blocks in use, with the large ones that have mappings of their own, such as most pictures.
 double heapMegabytes()
 {
-    return mallinfo2().uordblks / 1048576.0;
+    const struct mallinfo2 usage = mallinfo2();
+    return (usage.uordblks + usage.hblkhd) / 1048576.0;
 }
 
 class Bench : public GameSession {

@@ -126,6 +126,26 @@ TEST_F(Drawing, InterleavedTexturesShareDrawCallsUnlessThatWouldChangeThePicture
     EXPECT_EQ(blocks(7, 1), "r.g.r.r");
 }
 
+TEST_F(Drawing, SmallPicturesFromFilesShareATextureYetSmoothOnlyTheirOwnPixels)
+{
+    sketch({"rg"}).savePng(m_folder.path() / "a.png");
+    sketch({"bw"}).savePng(m_folder.path() / "b.png");
+    sketch({"rg"}, 130).savePng(m_folder.path() / "large.png");
+    EXPECT_EQ(&textures().load("a.png")->page(), &textures().load("b.png")->page());
+    Texture* large = textures().load("large.png");
+    EXPECT_EQ(&large->page(), large);
+
+    // Each covers the last, so only a shared texture lets them go in one draw call.
+    for (const int block : {0, 3, 6}) {
+        Sprite& sprite = *scene().addChild(Sprite::create(block == 3 ? "b.png" : "a.png"));
+        sprite.setAnchor(kAnchorBottomLeft);
+        sprite.setPosition({block * 10, 0});
+        sprite.setScale(20);
+    }
+    EXPECT_EQ(blocks(10, 1), "r??b??r??g");
+    EXPECT_EQ(drawCalls(), 1);
+}
+
 TEST_F(Drawing, OnlyASolidCoverOfTheWholeScreenSavesDrawingWhatIsUnderIt)
 {
     scene().addChild(picture({"r"}));

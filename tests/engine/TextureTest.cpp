@@ -1,4 +1,5 @@
 #include "Canvas.h"
+#include "engine/render/PageSpace.h"
 
 #include <SDL_image.h>
 
@@ -106,6 +107,26 @@ TEST_P(Pictures, InASheetMoveToItsTextureWhenThatIsLoadedAgain)
     EXPECT_EQ(evicted->referenceCount(), 1);
 }
 
+TEST_P(Pictures, InAReleasedSheetComeBackWithTheirPictureWhenOneIsAskedFor)
+{
+    writeSheet("{{10,0},{12,20}}");
+    ASSERT_TRUE(spriteFrames().addSheet("a.plist"));
+    spriteFrames().add("own", SpriteFrame::whole(textures().load("b.jpg")));
+    spriteFrames().releaseSheet("a.plist");
+    textures().remove("a.png");
+    frames(1);
+    EXPECT_FALSE(textures().find("a.png"));
+    EXPECT_TRUE(spriteFrames().find("own"));
+
+    const SpriteFrame* part = spriteFrames().get("part");
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->rect(), Rect(10, 0, 12, 20));
+    EXPECT_EQ(part->texture(), textures().find("a.png"));
+    spriteFrames().releaseSheet("a.plist");
+    spriteFrames().clear();
+    EXPECT_FALSE(spriteFrames().find("part"));
+}
+
 TEST_P(Pictures, InASheetMustLieInsideIt)
 {
     for (const char* box : {"{{20,0},{12,20}}", "{{0,0},{12}}", "{{-1,0},{12,20}}"}) {
@@ -118,6 +139,24 @@ TEST_P(Pictures, InASheetMustLieInsideIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Graphics, Pictures, testing::Bool());
+
+TEST(PageSpace, GivesEachBoxItsOwnRoomAndTakesBackWhatIsFreed)
+{
+    PageSpace space;
+    constexpr int kQuarter = PageSpace::kSide / 2;
+    std::vector<Vec2> quarters;
+    while (const auto box = space.take(kQuarter, kQuarter))
+        quarters.push_back(*box);
+    EXPECT_THAT(quarters, testing::UnorderedElementsAre(Vec2{0, 0}, Vec2{kQuarter, 0}, Vec2{0, kQuarter},
+                                                        Vec2{kQuarter, kQuarter}));
+    EXPECT_FALSE(space.take(1, 1));
+
+    space.give(quarters[2], kQuarter, kQuarter);
+    EXPECT_EQ(space.take(kQuarter, kQuarter), quarters[2]);
+    for (const Vec2 quarter : quarters)
+        space.give(quarter, kQuarter, kQuarter);
+    EXPECT_EQ(space.take(PageSpace::kSide, PageSpace::kSide), Vec2(0, 0));
+}
 
 } // namespace
 } // namespace engine
