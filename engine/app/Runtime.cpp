@@ -17,7 +17,7 @@ Runtime::Runtime(const RuntimeOptions& options, std::unique_ptr<Application> app
     // Pictures come and go in large blocks. By default the allocator would raise this bound to the largest block freed
     // so far and keep such blocks for reuse, and the process would stay as large as its busiest moment. Smaller blocks
     // stay in the heap, or each frame's vertices would cost fresh pages.
-    constexpr int kOwnMappingFrom = 1024 * 1024;
+    constexpr int kOwnMappingFrom = 4 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
 #endif
     if (options.graphics)
