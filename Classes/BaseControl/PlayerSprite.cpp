@@ -27,7 +27,7 @@ bool isRideRecoloured()
 
 int runRoleIndex()
 {
-    return PlayerData::getInstance()->m_bGuideRun ? kGuideRole : store().getInt(StoreKey::RoleIndex);
+    return PlayerData::getInstance()->m_bIsGuide ? kGuideRole : store().getInt(StoreKey::RoleIndex);
 }
 
 bool PlayerSprite::init()
@@ -47,7 +47,7 @@ bool PlayerSprite::init()
     m_pBody->setAnchor({0.5f, 0.6f});
     m_pBody->setCascadeOpacity(true);
 
-    m_bRideLook = RideConfig::gethasRide() && !record.m_bGuideRun;
+    m_bRideLook = RideConfig::gethasRide() && !record.m_bIsGuide;
     if (m_bRideLook)
         zjComponent();
     else

@@ -38,7 +38,7 @@ public:
     /// Of a level run, counted from 0.
     int m_nChapter = 0;
     int m_nSection = 0;
-    bool m_bGuideRun = false;
+    bool m_bIsGuide = false;
     bool m_bIsInfinite = false;
     /// The map speed that the next change of scenery brings.
     int m_nInfiniteSpeed = kFirstInfiniteSpeed;

@@ -31,7 +31,7 @@ void leaveRun()
     PlayerData& record = *PlayerData::getInstance();
     director().replaceScene(
         GameLoading::preLoadScene(record.m_bIsInfinite ? LoadMode::StartScreen : LoadMode::Chapters));
-    record.m_bGuideRun = false;
+    record.m_bIsGuide = false;
     record.clearData();
 }
 
@@ -70,7 +70,7 @@ bool GamePlayMenuLayer::init()
     setTag(RunTag::Overlay);
     m_pPropIconNode = addChild(Sprite::create());
     m_pPropIconNode->setPosition({-70, 15});
-    if (!PlayerData::getInstance()->m_bGuideRun)
+    if (!PlayerData::getInstance()->m_bIsGuide)
         addPropIcons();
     addPauseButton();
     return true;
@@ -133,7 +133,7 @@ void GamePlayMenuLayer::addPauseButton()
 
 void GamePlayMenuLayer::showPauseButton(bool show)
 {
-    m_pPauseItem->setVisible(show && !GamePlayScene::isBonusScene() && !PlayerData::getInstance()->m_bGuideRun);
+    m_pPauseItem->setVisible(show && !GamePlayScene::isBonusScene() && !PlayerData::getInstance()->m_bIsGuide);
 }
 
 void GamePlayMenuLayer::InitReliveWnd()

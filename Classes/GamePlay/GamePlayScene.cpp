@@ -191,7 +191,7 @@ void GamePlayScene::addDiagnosticLabels()
 
 void GamePlayScene::readGuideFlags()
 {
-    m_bIsNewbieRun = PlayerData::getInstance()->m_bGuideRun;
+    m_bIsNewbieRun = PlayerData::getInstance()->m_bIsGuide;
     if (m_bIsNewbieRun)
         GameData::getInstance()->SetCurSelMode(GameMode::Endless);
     m_bGuideKeySet = m_pUserDefault->getBool(StoreKey::IsGuide);

@@ -127,7 +127,7 @@ GamePlayScene::Pass GamePlayScene::finishGuideRun()
     m_bPauseRun = true;
     // The title pays the guide's award while the flag is still set, so only a first finish leaves it so.
     if (m_pUserDefault->getBool(StoreKey::IsNewbie))
-        PlayerData::getInstance()->m_bGuideRun = false;
+        PlayerData::getInstance()->m_bIsGuide = false;
     else
         m_pUserDefault->setBool(StoreKey::IsNewbie, true);
     director().replaceScene(GameLoading::preLoadScene(LoadMode::Title));

@@ -253,7 +253,7 @@ GamePlayScene::Pass GamePlayScene::hitEndMarker(const Node& marker, Vec2 corner)
 {
     if (!m_bIsRush && !checkHitTest(*m_pPlayer->m_pBodyRect, marker))
         return Pass::GoOn;
-    if (PlayerData::getInstance()->m_bGuideRun && !m_bIsNewbieRun)
+    if (PlayerData::getInstance()->m_bIsGuide && !m_bIsNewbieRun)
         return finishGuideRun();
     winPlayerDrop(corner.y - 40);
     m_nGoalTarget = 1;

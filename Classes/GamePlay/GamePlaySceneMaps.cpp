@@ -67,7 +67,7 @@ int randomPetKind()
 std::string GamePlayScene::nextSegmentName()
 {
     const PlayerData& record = *PlayerData::getInstance();
-    if (record.m_bGuideRun && !isBonusScene())
+    if (record.m_bIsGuide && !isBonusScene())
         return MapConfig::getNewhandGuideTmx(m_nGuideTmxIndex++);
     if (record.m_bIsInfinite && !isBonusScene())
         return MapConfig::getInfiniteRandTmx(++m_nInfiniteTmxIndex);

@@ -32,7 +32,7 @@ void GamePlayScene::addFire()
         ++m_nFireWave;
     };
     LevelConfig::RunNum wave{};
-    if (PlayerData::getInstance()->m_bGuideRun) {
+    if (PlayerData::getInstance()->m_bIsGuide) {
         warn(kGuideMissileHeight);
     } else {
         while (findWave(m_nFireWave, wave) && wave.nTriggerDis == m_nNextFireDistance)

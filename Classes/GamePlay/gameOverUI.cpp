@@ -64,7 +64,7 @@ void gameOverUI::exitGame(Node* /*sender*/)
         return GamePlayMenuLayer::current()->InitSuccessWnd();
     }
     // With the flag still set, the title would pay for a guide run that was given up.
-    record.m_bGuideRun = false;
+    record.m_bIsGuide = false;
     director().resume();
     director().replaceScene(GameLoading::preLoadScene(LoadMode::Chapters));
 }

@@ -32,7 +32,7 @@ Scene* makeMenuScene(int mode)
 Scene* makeRunScene()
 {
     const PlayerData& record = *PlayerData::getInstance();
-    if (record.m_bGuideRun)
+    if (record.m_bIsGuide)
         return GamePlayScene::gameSceneGuide();
     if (record.m_bIsInfinite)
         return GamePlayScene::gameSceneInfinite();

@@ -144,7 +144,7 @@ void TitleScene::btnStartCallback(Node* /*sender*/)
 void TitleScene::openPreRunScreen()
 {
     playClickSound();
-    PlayerData::getInstance()->m_bGuideRun = false;
+    PlayerData::getInstance()->m_bIsGuide = false;
     StartScene::show();
     setVisible(false);
 }
@@ -185,7 +185,7 @@ void TitleScene::allModeClickCallBack(Node* sender)
         addChild(PetRoleOnly::create(), kPickerZ);
         break;
     }
-    record.m_bGuideRun = false;
+    record.m_bIsGuide = false;
 }
 
 void TitleScene::openLadder()

@@ -150,7 +150,7 @@ void TitleScene::showTitleNameEndCallback(float /*dt*/)
 {
     m_pRoot->child("btn_gift_leftup").runAction(sequence(moveBy(0.2f, {900, 0}), moveBy(0.1f, {-100, 0})));
     m_pButtons->runAction(slideTo(*m_pButtons, 105, 5));
-    if (!PlayerData::getInstance()->m_bGuideRun)
+    if (!PlayerData::getInstance()->m_bIsGuide)
         m_pGuideButton->runAction(moveTo(0.2f, kGuideButtonPlace));
 }
 

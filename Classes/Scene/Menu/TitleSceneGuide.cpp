@@ -24,7 +24,7 @@ void TitleScene::newHandGuide()
     m_pGuideButton = &onClick(*m_pRoot, "btn_guide", this, &TitleScene::btnNewHandGuideCallback);
     m_pGuideButton->setPosition({m_pGuideButton->x() + 900, 640});
 
-    if (PlayerData::getInstance()->m_bGuideRun)
+    if (PlayerData::getInstance()->m_bIsGuide)
         showGuideAward();
     else if (!store().getBool(StoreKey::IsNewbie))
         showSpotlight();
@@ -36,7 +36,7 @@ void TitleScene::showGuideAward()
 {
     Layout& award = addLoopingEffect(*this, "res/csb/GuideAward.csb", {}, 100002);
     award.timeline().setOnLastFrame([this, &award] {
-        PlayerData::getInstance()->m_bGuideRun = false;
+        PlayerData::getInstance()->m_bIsGuide = false;
         award.removeFromParent();
         GameData& progress = *GameData::getInstance();
         progress.addDiamond(kGuideAwardDiamonds);
@@ -75,7 +75,7 @@ void TitleScene::btnNewHandGuideCallback(Node* /*sender*/)
 {
     PlayerData& record = *PlayerData::getInstance();
     record.setInfinite(false, AllSceneSec::None);
-    record.m_bGuideRun = true;
+    record.m_bIsGuide = true;
     // The guide's prompts are timed for the slowest speed, whatever was played last.
     record.SetCurSpeed(7);
     Pay_SDK::getInstance()->addStatistics(StatEvent::GuideStarted);

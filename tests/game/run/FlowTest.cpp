@@ -354,9 +354,9 @@ TEST_F(GuideRun, TeachesFourStepsAndLeavesItsAwardDueOnlyTheFirstTime)
 {
     finishGuide();
     EXPECT_TRUE(store().getBool(StoreKey::IsNewbie));
-    EXPECT_TRUE(record().m_bGuideRun);
+    EXPECT_TRUE(record().m_bIsGuide);
     finishGuide();
-    EXPECT_FALSE(record().m_bGuideRun);
+    EXPECT_FALSE(record().m_bIsGuide);
 }
 
 TEST_F(GuideRun, TakesNoInputBetweenItsStepsAndGivingUpEarnsNothing)
@@ -373,7 +373,7 @@ TEST_F(GuideRun, TakesNoInputBetweenItsStepsAndGivingUpEarnsNothing)
     die();
     tap(kGiveUp);
     until("GameLoading");
-    EXPECT_FALSE(record().m_bGuideRun);
+    EXPECT_FALSE(record().m_bIsGuide);
     EXPECT_FALSE(store().getBool(StoreKey::IsNewbie));
 }
 

@@ -68,7 +68,7 @@ void RunTest::start(const Course& course, const RunSetup& setup)
     record().clearData();
     record().SetCurSpeed(7);
     record().setInfinite(isEndless, isEndless ? AllSceneSec::Normal : AllSceneSec::None);
-    record().m_bGuideRun = setup.kind == RunKind::Guide;
+    record().m_bIsGuide = setup.kind == RunKind::Guide;
     director().replaceScene(GamePlayScene::GameScene(0, 0, setup.runway));
     step();
     land();
