@@ -41,6 +41,15 @@ void report(const Offer& offer)
         Pay_SDK::getInstance()->addStatistics(offer.event);
 }
 
+/// Reports the offer and the kind of exchange, hands over the goods for the diamonds, and shows the new balance.
+void exchange(const Offer& offer, int exchangeEvent, const std::function<void()>& handOver)
+{
+    report(offer);
+    Pay_SDK::getInstance()->addStatistics(exchangeEvent);
+    handOver();
+    GameData::getInstance()->UpdateMoney();
+}
+
 void addSparkle(Node& picture, Vec2 position)
 {
     Sprite& sparkle = addSprite(picture, "zhuanshi_xing.png", position, 100);
@@ -130,14 +139,10 @@ bool addGOLD::init()
 void addGOLD::buy(Node* sender)
 {
     playClickSound();
-    GameData& data = *GameData::getInstance();
     const int offer = sender->tag();
-    if (!canAfford(data.getExchangeGold(offer).diamonds))
-        return;
-    report(kGoldOffers[offer]);
-    Pay_SDK::getInstance()->addStatistics(StatEvent::GoldExchanged);
-    data.exchangeGold(offer);
-    data.UpdateMoney();
+    GameData& data = *GameData::getInstance();
+    if (canAfford(data.getExchangeGold(offer).diamonds))
+        exchange(kGoldOffers[offer], StatEvent::GoldExchanged, [&] { data.exchangeGold(offer); });
 }
 
 bool addLife::init()
@@ -160,14 +165,10 @@ bool addLife::init()
 
 void addLife::buy(Node* sender)
 {
-    GameData& data = *GameData::getInstance();
     const int offer = sender->tag();
-    if (!canAfford(data.getExchangeLife(offer).diamonds))
-        return;
-    report(kLifeOffers[offer]);
-    Pay_SDK::getInstance()->addStatistics(StatEvent::LifeExchanged);
-    data.exchangeLife(offer);
-    data.UpdateMoney();
+    GameData& data = *GameData::getInstance();
+    if (canAfford(data.getExchangeLife(offer).diamonds))
+        exchange(kLifeOffers[offer], StatEvent::LifeExchanged, [&] { data.exchangeLife(offer); });
 }
 
 bool addDiamond::init()
