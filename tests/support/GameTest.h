@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "Scene/Common/Screen.h"
 #include "tests/support/GameSession.h"
 
 #include <gmock/gmock.h>
@@ -21,5 +22,17 @@ protected:
         director().replaceScene(scene);
         step();
         return *node;
+    }
+
+    /// Shows a menu screen alone at the menus' size, once its opening motion of `settleSeconds` is over, with no
+    /// statistics sent so far.
+    template <class Screen>
+    Screen& openAlone(float settleSeconds)
+    {
+        useMenuResolution();
+        Screen& screen = show(Screen::create());
+        wait(settleSeconds);
+        statistics().clear();
+        return screen;
     }
 };

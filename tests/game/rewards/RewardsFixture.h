@@ -30,11 +30,7 @@ protected:
     template <class Screen>
     Screen& open()
     {
-        useMenuResolution();
-        Screen& screen = show(Screen::create());
-        wait(0.6f);
-        statistics().clear();
-        return screen;
+        return openAlone<Screen>(0.6f);
     }
 
     static GameData& data() { return *GameData::getInstance(); }

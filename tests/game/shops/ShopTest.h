@@ -19,11 +19,7 @@ protected:
     template <class Screen>
     Screen& open()
     {
-        useMenuResolution();
-        Screen& screen = show(Screen::create());
-        wait(0.3f);
-        statistics().clear();
-        return screen;
+        return openAlone<Screen>(0.3f);
     }
 
     static GameData& data() { return *GameData::getInstance(); }
