@@ -26,6 +26,22 @@ Action sweepIn()
 
 } // namespace
 
+void MatchEntry::take() const
+{
+    price.pay();
+    GameData::getInstance()->addLife(-lives);
+    if (room)
+        setPlaysLeftInRoom(*room, playsLeftInRoom(*room) - 1);
+}
+
+void MatchEntry::giveBack() const
+{
+    price.grant();
+    GameData::getInstance()->addLife(lives);
+    if (room)
+        setPlaysLeftInRoom(*room, playsLeftInRoom(*room) + 1);
+}
+
 bool MatchPlayerLayer::init()
 {
     initView();
@@ -51,8 +67,9 @@ void MatchPlayerLayer::initView()
     lens.runAction(forever(LRTuoyuanBy::create(1, {.center = lens.position(), .semiMajor = 30, .focal = 5})));
 }
 
-void MatchPlayerLayer::StartMatch()
+void MatchPlayerLayer::StartMatch(const MatchEntry& entry)
 {
+    m_entry = entry;
     scheduleOnce(&MatchPlayerLayer::WaitCallback, kSecondsBeforeRequest);
 }
 
@@ -69,6 +86,8 @@ void MatchPlayerLayer::WaitCallback(float)
 
 void MatchPlayerLayer::giveUp(float)
 {
+    // A reply that comes later finds the search over, so the entry comes back once.
+    std::exchange(m_entry, {}).giveBack();
     director().replaceScene(GameLoading::preLoadScene(LoadMode::StartScreen));
 }
 

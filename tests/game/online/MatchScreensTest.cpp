@@ -1,17 +1,17 @@
 #include "GameData/GameData.h"
 #include "GameData/PlayerData.h"
+#include "GamePlay/RunTags.h"
 #include "Scene/Common/Screen.h"
 #include "Scene/Rank/MatchPlayerLayer.h"
 #include "Scene/Rank/ResultTipLayer.h"
 #include "Scene/Rank/TiantiRank.h"
-#include "User/CharAttr.h"
-#include "tests/support/GameTest.h"
+#include "tests/game/online/OnlineTest.h"
 
 namespace {
 
 constexpr int kTwoDays = 48 * 60 * 60;
 
-class MatchScreens : public GameTest {
+class MatchScreens : public OnlineTest {
 protected:
     MatchScreens()
     {
@@ -20,7 +20,6 @@ protected:
     }
 
     static GameData& progress() { return *GameData::getInstance(); }
-    static CharAttr& account() { return *CharAttr::getInstance(); }
 
     void showLadder()
     {
@@ -106,6 +105,26 @@ TEST_F(MatchScreens, AnUnknownOpponentStillSlidesInAndOnlyOnce)
     EXPECT_TRUE(find("node_emeny1>res/csb/part_dorvanis.csb"));
     EXPECT_TRUE(find("right_node>tt_icon1.png"));
     EXPECT_EQ(textOf("Text_5_0"), "777");
+}
+
+TEST_F(MatchScreens, ALadderSearchThatFindsNoOneGivesTheLivesBackOnce)
+{
+    progress().setLife(5);
+    store().setInt(StoreKey::LastLifeTime, static_cast<int>(wallClock().seconds()));
+    progress().SetCurSelMode(GameMode::Ladder);
+    director().replaceScene(GameLoading::preLoadScene(LoadMode::StartScreen));
+    tap("AwardNode>btnGiftOut");
+    tap("StartScene>btnStart");
+    until("MatchPlayerLayer");
+    EXPECT_EQ(progress().getLife(), 2);
+
+    untilGone("MatchPlayerLayer");
+    reply(RequestId::MatchLadder, R"("UserData": [{"nTTMaxScore": 900}])");
+    until("StartScene>btnStart");
+    wait(3);
+    EXPECT_FALSE(find("MatchPlayerLayer"));
+    EXPECT_FALSE(runningScene()->childByTag(RunTag::Overlay));
+    EXPECT_EQ(progress().getLife(), 5);
 }
 
 TEST_F(MatchScreens, TheVerdictAnnouncesWhatTheRoomPaid)
