@@ -16,6 +16,18 @@
 
 namespace {
 
+/// A place and its flag decide a payment, so a track whose pair is not there as numbers keeps what it had.
+void readLastWeek(CharAttr& account, const ContestTrack& track, const Reply& reply)
+{
+    const std::optional<int> place = reply.exactNumber(track.lastWeeksPlaceKey);
+    const std::optional<int> taken = reply.exactNumber(track.placeAwardTakenKey);
+    if (!place || !taken)
+        return;
+    account.*track.lastWeeksPlace = *place;
+    // A second, late reply may have been written before the server heard that an award was paid.
+    account.*track.placeAwardTaken = std::max(account.*track.placeAwardTaken, *taken);
+}
+
 void countRun(const Reply& reply, _tagWeekRankInfo& entry)
 {
     if (reply.succeeded() && entry._nJoinCount < INT_MAX)
@@ -94,7 +106,7 @@ void CharAttr::GetScoreRankAccAwardCallback(const char* data, int)
 void CharAttr::onAccumulatedAward(const ContestTrack& track, const Reply& reply)
 {
     removeNetWaitLayer();
-    const int step = reply.number("Type");
+    const int step = reply.exactNumber("Type").value_or(0);
     if (!reply.succeeded() || step < 1 || step > std::ssize(kAccumulatedAwards))
         return;
     const AccumulatedAward& award = kAccumulatedAwards[step - 1];
@@ -117,12 +129,9 @@ void CharAttr::GetLastWeekPlaceInfoCallback(const char* data, int)
     if (!reply.succeeded())
         return;
     m_nLastSRankS = reply.number("LastSRankS");
-    m_nLastSPlaceId = reply.number("LastSPlaceId");
     m_nLastDRankS = reply.number("LastDRankS");
-    m_nLastDPlaceId = reply.number("LastDPlaceId");
-    // A second, late reply may have been written before the server heard that an award was paid.
-    m_nSGetAward = std::max(m_nSGetAward, reply.number("sgetaward"));
-    m_nDGetAward = std::max(m_nDGetAward, reply.number("dgetaward"));
+    readLastWeek(*this, kDiamondTrack, reply);
+    readLastWeek(*this, kGoldTrack, reply);
     m_bIsGetLastWeekPlaceInfo = true;
     if (!isInMenuScene())
         return;

@@ -20,6 +20,9 @@ struct ContestTrack {
     int CharAttr::*secondsLeftAtLogin;
     int CharAttr::*lastWeeksPlace;
     int CharAttr::*placeAwardTaken;
+    /// The reply's keys of those two.
+    const char* lastWeeksPlaceKey;
+    const char* placeAwardTakenKey;
 
     void (CharAttr::*requestList)(const std::string& userKey);
     void (CharAttr::*requestAccumulatedAward)(const std::string& userKey, int step);
@@ -37,6 +40,8 @@ inline constexpr ContestTrack kGoldTrack{
     .secondsLeftAtLogin = &CharAttr::m_nHjRankLeftTm,
     .lastWeeksPlace = &CharAttr::m_nLastDPlaceId,
     .placeAwardTaken = &CharAttr::m_nDGetAward,
+    .lastWeeksPlaceKey = "LastDPlaceId",
+    .placeAwardTakenKey = "dgetaward",
     .requestList = &CharAttr::GetDistanceRank,
     .requestAccumulatedAward = &CharAttr::GetDistanceRankAccAward,
 };
@@ -53,6 +58,8 @@ inline constexpr ContestTrack kDiamondTrack{
     .secondsLeftAtLogin = &CharAttr::m_nZsRankLeftTm,
     .lastWeeksPlace = &CharAttr::m_nLastSPlaceId,
     .placeAwardTaken = &CharAttr::m_nSGetAward,
+    .lastWeeksPlaceKey = "LastSPlaceId",
+    .placeAwardTakenKey = "sgetaward",
     .requestList = &CharAttr::GetScoreRank,
     .requestAccumulatedAward = &CharAttr::GetScoreRankAccAward,
 };

@@ -93,19 +93,22 @@ void MatchPlayerLayer::giveUp(float)
 
 void MatchPlayerLayer::FinishTiantiMatchCallback()
 {
-    reveal(Contestant::opponent(true));
+    reveal(true);
 }
 
 void MatchPlayerLayer::FinishDuizhanMatchCallback()
 {
-    reveal(Contestant::opponent(false));
+    reveal(false);
 }
 
-void MatchPlayerLayer::reveal(const Contestant& opponent)
+void MatchPlayerLayer::reveal(bool onLadder)
 {
-    // The reply to a search that was given up can arrive during the next one.
-    if (!isScheduled(&MatchPlayerLayer::giveUp))
+    // The reply to a search that was given up can arrive during the next one, which may be in the other mode: the
+    // run would then be measured against an opponent whom no reply of its own has brought.
+    if (!isScheduled(&MatchPlayerLayer::giveUp) ||
+        onLadder != (GameData::getInstance()->GetCurSelMode() == GameMode::Ladder))
         return;
+    const Contestant opponent = Contestant::opponent(onLadder);
     unschedule(&MatchPlayerLayer::giveUp);
 
     Node& panel = m_pStage->child("right_node");

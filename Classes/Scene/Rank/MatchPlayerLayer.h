@@ -3,8 +3,6 @@
 #include "GameData/Money.h"
 #include "Prelude.h"
 
-struct Contestant;
-
 /// What the start of a match takes, and a search that finds no one gives back.
 struct MatchEntry {
     Money price = gold(0);
@@ -33,7 +31,7 @@ private:
     void initView();
     void WaitCallback(float dt);
     void giveUp(float dt);
-    void reveal(const Contestant& opponent);
+    void reveal(bool onLadder);
     void FinishShowFinshMatchEffect();
     void OnRemoveMatchLayer(float dt);
 

@@ -12,7 +12,8 @@ protected:
     void openContest(int goldPlace = 0, int diamondPlace = 0)
     {
         reply(RequestId::LastWeekPlaces,
-              formatText(R"("LastDPlaceId": %d, "LastSPlaceId": %d)", goldPlace, diamondPlace));
+              formatText(R"("LastDPlaceId": %d, "dgetaward": 0, "LastSPlaceId": %d, "sgetaward": 0)", goldPlace,
+                         diamondPlace));
         wait(0.5f);
     }
 
@@ -75,6 +76,27 @@ TEST_F(Contest, PaysPlaceAwardsOneAtATimeAndOnlyOnce)
     EXPECT_EQ(diamonds(), diamondsBefore + 100);
 }
 
+TEST_F(Contest, AnIllTypedPlaceOrFlagPaysNothing)
+{
+    const char* const unpaid[]{
+        R"("LastDPlaceId": 4, "dgetaward": "1")", R"("LastDPlaceId": 4, "dgetaward": null)", R"("LastDPlaceId": 4)",
+        R"("LastDPlaceId": "4", "dgetaward": 0)", R"("LastDPlaceId": true, "dgetaward": 0)",
+    };
+    const int before = gold();
+    for (const char* data : unpaid) {
+        runningScene()->removeChildByName(Qgds_enter::kName);
+        reply(RequestId::LastWeekPlaces, data);
+        wait(2);
+        EXPECT_FALSE(find("CommonAwardLayer")) << data;
+    }
+    EXPECT_EQ(gold(), before);
+
+    runningScene()->removeChildByName(Qgds_enter::kName);
+    reply(RequestId::LastWeekPlaces, R"("LastDPlaceId": 4, "dgetaward": 0)");
+    closeAwardPopUps();
+    EXPECT_EQ(gold(), before + 3000);
+}
+
 TEST_F(Contest, LateRepliesPutNoMenuIntoAnotherScene)
 {
     show(Layer::create());
@@ -98,6 +120,8 @@ TEST_F(Contest, ClaimsOnlyAnAwardWhoseRunsAreIn)
     EXPECT_TRUE(find("netwaitlayer"));
     reply(RequestId::DistanceAccumulatedAward, R"("Type": 2)", 3);
     reply(RequestId::DistanceAccumulatedAward, R"("Type": 4)");
+    reply(RequestId::DistanceAccumulatedAward, R"("Type": "2")");
+    reply(RequestId::DistanceAccumulatedAward, R"("Type": true)");
     EXPECT_FALSE(find("netwaitlayer"));
     EXPECT_EQ(gold(), before);
 

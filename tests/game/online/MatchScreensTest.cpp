@@ -127,6 +127,43 @@ TEST_F(MatchScreens, ALadderSearchThatFindsNoOneGivesTheLivesBackOnce)
     EXPECT_EQ(progress().getLife(), 5);
 }
 
+TEST_F(MatchScreens, AnOpponentWithoutAProperBestScoreIsNoOpponent)
+{
+    const struct {
+        int mode, request;
+        const char* data;
+        bool found;
+    } cases[] = {
+        {GameMode::VersusRoom3, RequestId::MatchVersus, R"("UserData": [{"nMaxScore": 900}])", true},
+        {GameMode::VersusRoom3, RequestId::MatchVersus, R"("UserData": [{"nMaxScore": "900"}])", false},
+        {GameMode::VersusRoom3, RequestId::MatchVersus, R"("UserData": [{"nMaxScore": true}])", false},
+        {GameMode::VersusRoom3, RequestId::MatchVersus, R"("UserData": [{"nMaxScore": 1e10}])", false},
+        {GameMode::VersusRoom3, RequestId::MatchVersus, R"("UserData": [{"nMaxScore": 900}, {"nSCount": 2}])", false},
+        {GameMode::VersusRoom3, RequestId::MatchVersus, R"("UserData": [])", false},
+        {GameMode::VersusRoom3, RequestId::MatchVersus, R"("UserData": {"nMaxScore": 900})", false},
+        {GameMode::VersusRoom3, RequestId::MatchVersus, "", false},
+        {GameMode::Ladder, RequestId::MatchLadder, R"("UserData": [{"nTTMaxScore": 900.5}])", true},
+        {GameMode::Ladder, RequestId::MatchLadder, R"("UserData": [{"nTTMaxScore": null}])", false},
+        {GameMode::Ladder, RequestId::MatchLadder, R"("UserData": [{"nMaxScore": 900}])", false},
+        {GameMode::Ladder, RequestId::MatchVersus, R"("UserData": [{"nMaxScore": 900}])", false},
+        {GameMode::VersusRoom1, RequestId::MatchLadder, R"("UserData": [{"nTTMaxScore": 900}])", false},
+    };
+    for (const auto& [mode, request, data, found] : cases) {
+        SCOPED_TRACE(data);
+        account().m_EnemyDuizhanUserData = {};
+        account().m_EnemyTTUserData = {};
+        progress().SetCurSelMode(mode);
+        show(MatchPlayerLayer::create()).StartMatch();
+        wait(2.1f);
+        reply(request, data);
+        wait(0.5f);
+        EXPECT_EQ(find("pic_match_find_45_1") == nullptr, found);
+        const bool onLadder = mode == GameMode::Ladder;
+        EXPECT_EQ(onLadder ? account().m_EnemyTTUserData.nTTMaxScore : account().m_EnemyDuizhanUserData.nMaxScore,
+                  found ? 900 : 0);
+    }
+}
+
 TEST_F(MatchScreens, TheVerdictAnnouncesWhatTheRoomPaid)
 {
     const struct {
