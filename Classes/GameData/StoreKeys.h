@@ -73,6 +73,10 @@ inline constexpr std::string_view TaskProgress = "TaskProgress";
 inline constexpr std::string_view TaskTargets = "TaskAllProgress";
 /// Seconds since the epoch.
 inline constexpr std::string_view NextLadderAwardTime = "Left_award_time__4562";
+/// The end of the contest week, in seconds since the epoch, in which last week's place award of the gold or the
+/// diamond track was paid; the server may not have heard of it yet.
+inline constexpr std::string_view GoldTrackPlaceAwardPaid = "__QGDS_HJ_AWARD_PAID__";
+inline constexpr std::string_view DiamondTrackPlaceAwardPaid = "__QGDS_ZS_AWARD_PAID__";
 /// Rooms count from 1.
 inline std::string versusPlaysLeft(int room)
 {

@@ -47,6 +47,12 @@ int intOf(const Json::Value& object, const char* key)
     return toInteger(memberOf(object, key)).value_or(0);
 }
 
+std::optional<int> exactIntOf(const Json::Value& object, const char* key)
+{
+    const Json::Value& member = memberOf(object, key);
+    return member.isNumeric() ? toInteger(member) : std::nullopt;
+}
+
 std::string textOf(const Json::Value& object, const char* key)
 {
     const Json::Value& member = memberOf(object, key);

@@ -11,6 +11,8 @@
 const Json::Value& memberOf(const Json::Value& object, const char* key);
 /// A real is cut toward zero, and true is 1.
 int intOf(const Json::Value& object, const char* key);
+/// Nothing unless the member is a number that fits an int; a real is cut toward zero.
+std::optional<int> exactIntOf(const Json::Value& object, const char* key);
 std::string textOf(const Json::Value& object, const char* key);
 const Json::Value& arrayOf(const Json::Value& object, const char* key);
 
@@ -25,7 +27,11 @@ public:
     bool succeeded() const { return m_error == 0; }
 
     int number(const char* key) const { return intOf(m_data, key); }
+    /// For what decides a match or a payment: a member that is missing or not a number is no value at all.
+    std::optional<int> exactNumber(const char* key) const { return exactIntOf(m_data, key); }
     std::string text(const char* key) const { return textOf(m_data, key); }
+    /// Empty unless the member is an array.
+    const Json::Value& records(const char* key) const { return arrayOf(m_data, key); }
 
     /// A single record comes as an array: the last element wins, and an empty array leaves the record alone.
     template <class Record>

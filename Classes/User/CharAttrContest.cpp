@@ -12,9 +12,39 @@
 #include "Scene/Rank/ScoreRankLayer.h"
 #include "User/ContestTrack.h"
 
+#include <charconv>
 #include <climits>
 
 namespace {
+
+constexpr std::int64_t kWeekSeconds = 7 * 24 * 60 * 60;
+/// A Monday at midnight, for a week whose end the server has not told.
+constexpr std::int64_t kFirstMonday = 4 * 24 * 60 * 60;
+
+/// In seconds since the epoch.
+std::int64_t endOfThisWeek(const ContestTrack& track)
+{
+    const CharAttr& account = *CharAttr::getInstance();
+    const std::int64_t now = wallClock().seconds();
+    std::int64_t end = account.m_nLoginTm > 0 ? account.m_nLoginTm + account.*track.secondsLeftAtLogin : kFirstMonday;
+    if (end <= now)
+        end += ((now - end) / kWeekSeconds + 1) * kWeekSeconds;
+    return end;
+}
+
+/// A place and its flag decide a payment, so a track whose pair is not there as numbers keeps what it had.
+void readLastWeek(CharAttr& account, const ContestTrack& track, const Reply& reply)
+{
+    const std::optional<int> place = reply.exactNumber(track.lastWeeksPlaceKey);
+    const std::optional<int> taken = reply.exactNumber(track.placeAwardTakenKey);
+    if (!place || !taken)
+        return;
+    account.*track.lastWeeksPlace = *place;
+    // A second, late reply may have been written before the server heard that an award was paid, and the server may
+    // never have heard of it at all.
+    int& flag = account.*track.placeAwardTaken;
+    flag = std::max({flag, *taken, isPlaceAwardMarkedPaid(track) ? 1 : 0});
+}
 
 void countRun(const Reply& reply, _tagWeekRankInfo& entry)
 {
@@ -94,7 +124,7 @@ void CharAttr::GetScoreRankAccAwardCallback(const char* data, int)
 void CharAttr::onAccumulatedAward(const ContestTrack& track, const Reply& reply)
 {
     removeNetWaitLayer();
-    const int step = reply.number("Type");
+    const int step = reply.exactNumber("Type").value_or(0);
     if (!reply.succeeded() || step < 1 || step > std::ssize(kAccumulatedAwards))
         return;
     const AccumulatedAward& award = kAccumulatedAwards[step - 1];
@@ -111,18 +141,30 @@ void CharAttr::onAccumulatedAward(const ContestTrack& track, const Reply& reply)
     Pay_SDK::getInstance()->addStatistics(track.firstClaimEvent + step - 1);
 }
 
+void markPlaceAwardPaid(const ContestTrack& track)
+{
+    store().setString(track.placeAwardPaidKey, std::to_string(endOfThisWeek(track)));
+}
+
+bool isPlaceAwardMarkedPaid(const ContestTrack& track)
+{
+    const std::string mark = store().getString(track.placeAwardPaidKey);
+    std::int64_t end = 0;
+    std::from_chars(mark.data(), mark.data() + mark.size(), end);
+    // A mark further ahead than a week was made on a clock that has since been set back.
+    const std::int64_t left = end - wallClock().seconds();
+    return left > 0 && left <= kWeekSeconds;
+}
+
 void CharAttr::GetLastWeekPlaceInfoCallback(const char* data, int)
 {
     const Reply reply(data);
     if (!reply.succeeded())
         return;
     m_nLastSRankS = reply.number("LastSRankS");
-    m_nLastSPlaceId = reply.number("LastSPlaceId");
     m_nLastDRankS = reply.number("LastDRankS");
-    m_nLastDPlaceId = reply.number("LastDPlaceId");
-    // A second, late reply may have been written before the server heard that an award was paid.
-    m_nSGetAward = std::max(m_nSGetAward, reply.number("sgetaward"));
-    m_nDGetAward = std::max(m_nDGetAward, reply.number("dgetaward"));
+    readLastWeek(*this, kDiamondTrack, reply);
+    readLastWeek(*this, kGoldTrack, reply);
     m_bIsGetLastWeekPlaceInfo = true;
     if (!isInMenuScene())
         return;

@@ -21,6 +21,18 @@ PickOffScene* resultFloor()
     return overlay ? overlay->m_pPickOffScene : nullptr;
 }
 
+/// The opponent's best score decides the match, so a record without a proper one is no opponent at all, and an
+/// earlier opponent must not stand in for it.
+template <class Record>
+bool readOpponent(const Reply& reply, const char* scoreKey, Record& opponent)
+{
+    const Json::Value& records = reply.records("UserData");
+    if (records.empty() || !exactIntOf(records[records.size() - 1], scoreKey))
+        return false;
+    reply.readRecord("UserData", opponent);
+    return true;
+}
+
 } // namespace
 
 void CharAttr::readLadder(const Reply& reply)
@@ -44,9 +56,8 @@ void CharAttr::GetTiantiRankCallback(const char* data, int)
 void CharAttr::MatchPlayerCallabck(const char* data, int)
 {
     const Reply reply(data);
-    if (!reply.succeeded())
+    if (!reply.succeeded() || !readOpponent(reply, "nTTMaxScore", m_EnemyTTUserData))
         return;
-    reply.readRecord("UserData", m_EnemyTTUserData);
     if (auto* matching = findScreen<MatchPlayerLayer>(MatchPlayerLayer::kName))
         matching->FinishTiantiMatchCallback();
 }
@@ -54,9 +65,8 @@ void CharAttr::MatchPlayerCallabck(const char* data, int)
 void CharAttr::MatchDuizhanPlayerCallback(const char* data, int)
 {
     const Reply reply(data);
-    if (!reply.succeeded())
+    if (!reply.succeeded() || !readOpponent(reply, "nMaxScore", m_EnemyDuizhanUserData))
         return;
-    reply.readRecord("UserData", m_EnemyDuizhanUserData);
     if (auto* matching = findScreen<MatchPlayerLayer>(MatchPlayerLayer::kName))
         matching->FinishDuizhanMatchCallback();
 }

@@ -20,6 +20,10 @@ struct ContestTrack {
     int CharAttr::*secondsLeftAtLogin;
     int CharAttr::*lastWeeksPlace;
     int CharAttr::*placeAwardTaken;
+    /// The reply's keys of those two.
+    const char* lastWeeksPlaceKey;
+    const char* placeAwardTakenKey;
+    std::string_view placeAwardPaidKey;
 
     void (CharAttr::*requestList)(const std::string& userKey);
     void (CharAttr::*requestAccumulatedAward)(const std::string& userKey, int step);
@@ -37,6 +41,9 @@ inline constexpr ContestTrack kGoldTrack{
     .secondsLeftAtLogin = &CharAttr::m_nHjRankLeftTm,
     .lastWeeksPlace = &CharAttr::m_nLastDPlaceId,
     .placeAwardTaken = &CharAttr::m_nDGetAward,
+    .lastWeeksPlaceKey = "LastDPlaceId",
+    .placeAwardTakenKey = "dgetaward",
+    .placeAwardPaidKey = StoreKey::GoldTrackPlaceAwardPaid,
     .requestList = &CharAttr::GetDistanceRank,
     .requestAccumulatedAward = &CharAttr::GetDistanceRankAccAward,
 };
@@ -53,6 +60,9 @@ inline constexpr ContestTrack kDiamondTrack{
     .secondsLeftAtLogin = &CharAttr::m_nZsRankLeftTm,
     .lastWeeksPlace = &CharAttr::m_nLastSPlaceId,
     .placeAwardTaken = &CharAttr::m_nSGetAward,
+    .lastWeeksPlaceKey = "LastSPlaceId",
+    .placeAwardTakenKey = "sgetaward",
+    .placeAwardPaidKey = StoreKey::DiamondTrackPlaceAwardPaid,
     .requestList = &CharAttr::GetScoreRank,
     .requestAccumulatedAward = &CharAttr::GetScoreRankAccAward,
 };
@@ -61,6 +71,11 @@ inline const ContestTrack& contestTrack(int selector)
 {
     return selector == kGoldTrack.selector ? kGoldTrack : kDiamondTrack;
 }
+
+/// Marks in the save that last week's place award of the track has been paid, until this contest week is over. Goes
+/// with the payment, in the same frame: the server hears of it only when every award has been shown, if at all.
+void markPlaceAwardPaid(const ContestTrack& track);
+bool isPlaceAwardMarkedPaid(const ContestTrack& track);
 
 /// Gold for entering a track so many times in one week.
 struct AccumulatedAward {

@@ -3,6 +3,7 @@
 #include "Prelude.h"
 
 class SayTips;
+struct MatchEntry;
 
 /// The screen between choosing a mode and running: the chosen role, ride and pet, the prop shop and the start button.
 class StartScene : public Layer {
@@ -53,7 +54,7 @@ private:
     void startTiantiMode();
     void startDuizhanMode();
     void leaveForRun();
-    void leaveForMatching();
+    void leaveForMatching(const MatchEntry& entry);
 
     Node* m_pRootNode = nullptr;
     /// The count on each prop's badge.

@@ -78,8 +78,7 @@ void StartScene::startTiantiMode()
     GameData& progress = *GameData::getInstance();
     if (progress.getLife() < kLadderLives)
         return progress.GenWinTip("gold_hp");
-    progress.addLife(-kLadderLives);
-    leaveForMatching();
+    leaveForMatching({.lives = kLadderLives});
 }
 
 void StartScene::startDuizhanMode()
@@ -94,10 +93,7 @@ void StartScene::startDuizhanMode()
     if (!room.price.isCovered())
         return progress.GenWinTip(std::string(room.shortfallTip));
 
-    room.price.pay();
-    progress.addLife(-kVersusLives);
-    setPlaysLeftInRoom(number, playsLeftInRoom(number) - 1);
-    leaveForMatching();
+    leaveForMatching({.price = room.price, .lives = kVersusLives, .room = number});
 }
 
 void StartScene::leaveForRun()
@@ -106,10 +102,11 @@ void StartScene::leaveForRun()
     director().replaceScene(GameLoading::scene());
 }
 
-void StartScene::leaveForMatching()
+void StartScene::leaveForMatching(const MatchEntry& entry)
 {
+    entry.take();
     setVisible(false);
     MatchPlayerLayer* matching = MatchPlayerLayer::create();
     director().replaceScene(sceneWith(matching));
-    matching->StartMatch();
+    matching->StartMatch(entry);
 }

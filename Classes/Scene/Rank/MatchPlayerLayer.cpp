@@ -26,6 +26,22 @@ Action sweepIn()
 
 } // namespace
 
+void MatchEntry::take() const
+{
+    price.pay();
+    GameData::getInstance()->addLife(-lives);
+    if (room)
+        setPlaysLeftInRoom(*room, playsLeftInRoom(*room) - 1);
+}
+
+void MatchEntry::giveBack() const
+{
+    price.grant();
+    GameData::getInstance()->addLife(lives);
+    if (room)
+        setPlaysLeftInRoom(*room, playsLeftInRoom(*room) + 1);
+}
+
 bool MatchPlayerLayer::init()
 {
     initView();
@@ -51,8 +67,9 @@ void MatchPlayerLayer::initView()
     lens.runAction(forever(LRTuoyuanBy::create(1, {.center = lens.position(), .semiMajor = 30, .focal = 5})));
 }
 
-void MatchPlayerLayer::StartMatch()
+void MatchPlayerLayer::StartMatch(const MatchEntry& entry)
 {
+    m_entry = entry;
     scheduleOnce(&MatchPlayerLayer::WaitCallback, kSecondsBeforeRequest);
 }
 
@@ -69,24 +86,29 @@ void MatchPlayerLayer::WaitCallback(float)
 
 void MatchPlayerLayer::giveUp(float)
 {
+    // A reply that comes later finds the search over, so the entry comes back once.
+    std::exchange(m_entry, {}).giveBack();
     director().replaceScene(GameLoading::preLoadScene(LoadMode::StartScreen));
 }
 
 void MatchPlayerLayer::FinishTiantiMatchCallback()
 {
-    reveal(Contestant::opponent(true));
+    reveal(true);
 }
 
 void MatchPlayerLayer::FinishDuizhanMatchCallback()
 {
-    reveal(Contestant::opponent(false));
+    reveal(false);
 }
 
-void MatchPlayerLayer::reveal(const Contestant& opponent)
+void MatchPlayerLayer::reveal(bool onLadder)
 {
-    // The reply to a search that was given up can arrive during the next one.
-    if (!isScheduled(&MatchPlayerLayer::giveUp))
+    // The reply to a search that was given up can arrive during the next one, which may be in the other mode: the
+    // run would then be measured against an opponent whom no reply of its own has brought.
+    if (!isScheduled(&MatchPlayerLayer::giveUp) ||
+        onLadder != (GameData::getInstance()->GetCurSelMode() == GameMode::Ladder))
         return;
+    const Contestant opponent = Contestant::opponent(onLadder);
     unschedule(&MatchPlayerLayer::giveUp);
 
     Node& panel = m_pStage->child("right_node");

@@ -47,6 +47,7 @@ void payPlaceAward(const ContestTrack& track, const PlaceAwards& awards)
 {
     CharAttr& account = *CharAttr::getInstance();
     account.*track.placeAwardTaken = 1;
+    markPlaceAwardPaid(track);
     const int place = account.*track.lastWeeksPlace;
     const auto award = std::ranges::lower_bound(awards, place, {}, &PlaceAward::lastPlace);
     if (place < 1 || award == awards.end())

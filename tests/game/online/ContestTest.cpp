@@ -5,6 +5,8 @@ namespace {
 
 using namespace testing;
 
+constexpr int kWeek = 7 * 24 * 60 * 60;
+
 class Contest : public OnlineTest {
 protected:
     Contest() { launchToTitle(); }
@@ -12,7 +14,8 @@ protected:
     void openContest(int goldPlace = 0, int diamondPlace = 0)
     {
         reply(RequestId::LastWeekPlaces,
-              formatText(R"("LastDPlaceId": %d, "LastSPlaceId": %d)", goldPlace, diamondPlace));
+              formatText(R"("LastDPlaceId": %d, "dgetaward": 0, "LastSPlaceId": %d, "sgetaward": 0)", goldPlace,
+                         diamondPlace));
         wait(0.5f);
     }
 
@@ -48,6 +51,7 @@ TEST_F(Contest, PaysLastWeeksPlacesByTheTable)
     } cases[]{{1, 1, 50000, 1000}, {2, 2, 30000, 500}, {3, 3, 10000, 100},  {4, 50, 3000, 50},
               {50, 51, 4000, 0},   {51, 0, 1000, 0},   {200, 201, 1000, 0}, {-1, -1, 0, 0}};
     for (const auto& each : cases) {
+        setClock(wallClock().seconds() + kWeek);
         runningScene()->removeChildByName(Qgds_enter::kName);
         account().m_nDGetAward = account().m_nSGetAward = 0;
         const int goldBefore = gold(), diamondsBefore = diamonds();
@@ -75,6 +79,59 @@ TEST_F(Contest, PaysPlaceAwardsOneAtATimeAndOnlyOnce)
     EXPECT_EQ(diamonds(), diamondsBefore + 100);
 }
 
+TEST_F(Contest, APaidPlaceStaysPaidThroughRestartsUntilTheWeekIsOver)
+{
+    const auto relaunchInto = [&](int secondsLeftInWeek) {
+        quit();
+        launchToTitle();
+        reply(RequestId::Login, formatText(R"("hjranklt": %d, "zsranklt": %d)", secondsLeftInWeek, secondsLeftInWeek));
+    };
+    const int before = gold();
+    relaunchInto(3600);
+    openContest(4, 51);
+    until("CommonAwardLayer");
+    EXPECT_EQ(gold(), before + 3000);
+
+    // Killed while the first pop-up showed, and the server never heard.
+    relaunchInto(3000);
+    openContest(4, 51);
+    closeAwardPopUps();
+    EXPECT_EQ(gold(), before + 4000);
+    relaunchInto(2000);
+    openContest(4, 51);
+    wait(2);
+    EXPECT_FALSE(find("CommonAwardLayer"));
+    EXPECT_EQ(gold(), before + 4000);
+
+    setClock(wallClock().seconds() + 3600);
+    relaunchInto(kWeek);
+    openContest(4, 51);
+    closeAwardPopUps();
+    EXPECT_EQ(gold(), before + 8000);
+}
+
+TEST_F(Contest, AnIllTypedPlaceOrFlagPaysNothing)
+{
+    // The one that pays comes last, since it marks the week as paid.
+    const char* const unpaid[]{
+        R"("LastDPlaceId": 4, "dgetaward": "1")", R"("LastDPlaceId": 4, "dgetaward": null)", R"("LastDPlaceId": 4)",
+        R"("LastDPlaceId": "4", "dgetaward": 0)", R"("LastDPlaceId": true, "dgetaward": 0)",
+    };
+    const int before = gold();
+    for (const char* data : unpaid) {
+        runningScene()->removeChildByName(Qgds_enter::kName);
+        reply(RequestId::LastWeekPlaces, data);
+        wait(2);
+        EXPECT_FALSE(find("CommonAwardLayer")) << data;
+    }
+    EXPECT_EQ(gold(), before);
+
+    runningScene()->removeChildByName(Qgds_enter::kName);
+    reply(RequestId::LastWeekPlaces, R"("LastDPlaceId": 4, "dgetaward": 0)");
+    closeAwardPopUps();
+    EXPECT_EQ(gold(), before + 3000);
+}
+
 TEST_F(Contest, LateRepliesPutNoMenuIntoAnotherScene)
 {
     show(Layer::create());
@@ -98,6 +155,8 @@ TEST_F(Contest, ClaimsOnlyAnAwardWhoseRunsAreIn)
     EXPECT_TRUE(find("netwaitlayer"));
     reply(RequestId::DistanceAccumulatedAward, R"("Type": 2)", 3);
     reply(RequestId::DistanceAccumulatedAward, R"("Type": 4)");
+    reply(RequestId::DistanceAccumulatedAward, R"("Type": "2")");
+    reply(RequestId::DistanceAccumulatedAward, R"("Type": true)");
     EXPECT_FALSE(find("netwaitlayer"));
     EXPECT_EQ(gold(), before);
 

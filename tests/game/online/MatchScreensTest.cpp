@@ -1,17 +1,17 @@
 #include "GameData/GameData.h"
 #include "GameData/PlayerData.h"
+#include "GamePlay/RunTags.h"
 #include "Scene/Common/Screen.h"
 #include "Scene/Rank/MatchPlayerLayer.h"
 #include "Scene/Rank/ResultTipLayer.h"
 #include "Scene/Rank/TiantiRank.h"
-#include "User/CharAttr.h"
-#include "tests/support/GameTest.h"
+#include "tests/game/online/OnlineTest.h"
 
 namespace {
 
 constexpr int kTwoDays = 48 * 60 * 60;
 
-class MatchScreens : public GameTest {
+class MatchScreens : public OnlineTest {
 protected:
     MatchScreens()
     {
@@ -20,7 +20,6 @@ protected:
     }
 
     static GameData& progress() { return *GameData::getInstance(); }
-    static CharAttr& account() { return *CharAttr::getInstance(); }
 
     void showLadder()
     {
@@ -106,6 +105,63 @@ TEST_F(MatchScreens, AnUnknownOpponentStillSlidesInAndOnlyOnce)
     EXPECT_TRUE(find("node_emeny1>res/csb/part_dorvanis.csb"));
     EXPECT_TRUE(find("right_node>tt_icon1.png"));
     EXPECT_EQ(textOf("Text_5_0"), "777");
+}
+
+TEST_F(MatchScreens, ALadderSearchThatFindsNoOneGivesTheLivesBackOnce)
+{
+    progress().setLife(5);
+    store().setInt(StoreKey::LastLifeTime, static_cast<int>(wallClock().seconds()));
+    progress().SetCurSelMode(GameMode::Ladder);
+    director().replaceScene(GameLoading::preLoadScene(LoadMode::StartScreen));
+    tap("AwardNode>btnGiftOut");
+    tap("StartScene>btnStart");
+    until("MatchPlayerLayer");
+    EXPECT_EQ(progress().getLife(), 2);
+
+    untilGone("MatchPlayerLayer");
+    reply(RequestId::MatchLadder, R"("UserData": [{"nTTMaxScore": 900}])");
+    until("StartScene>btnStart");
+    wait(3);
+    EXPECT_FALSE(find("MatchPlayerLayer"));
+    EXPECT_FALSE(runningScene()->childByTag(RunTag::Overlay));
+    EXPECT_EQ(progress().getLife(), 5);
+}
+
+TEST_F(MatchScreens, AnOpponentWithoutAProperBestScoreIsNoOpponent)
+{
+    const struct {
+        int mode, request;
+        const char* data;
+        bool found;
+    } cases[] = {
+        {GameMode::VersusRoom3, RequestId::MatchVersus, R"("UserData": [{"nMaxScore": 900}])", true},
+        {GameMode::VersusRoom3, RequestId::MatchVersus, R"("UserData": [{"nMaxScore": "900"}])", false},
+        {GameMode::VersusRoom3, RequestId::MatchVersus, R"("UserData": [{"nMaxScore": true}])", false},
+        {GameMode::VersusRoom3, RequestId::MatchVersus, R"("UserData": [{"nMaxScore": 1e10}])", false},
+        {GameMode::VersusRoom3, RequestId::MatchVersus, R"("UserData": [{"nMaxScore": 900}, {"nSCount": 2}])", false},
+        {GameMode::VersusRoom3, RequestId::MatchVersus, R"("UserData": [])", false},
+        {GameMode::VersusRoom3, RequestId::MatchVersus, R"("UserData": {"nMaxScore": 900})", false},
+        {GameMode::VersusRoom3, RequestId::MatchVersus, "", false},
+        {GameMode::Ladder, RequestId::MatchLadder, R"("UserData": [{"nTTMaxScore": 900.5}])", true},
+        {GameMode::Ladder, RequestId::MatchLadder, R"("UserData": [{"nTTMaxScore": null}])", false},
+        {GameMode::Ladder, RequestId::MatchLadder, R"("UserData": [{"nMaxScore": 900}])", false},
+        {GameMode::Ladder, RequestId::MatchVersus, R"("UserData": [{"nMaxScore": 900}])", false},
+        {GameMode::VersusRoom1, RequestId::MatchLadder, R"("UserData": [{"nTTMaxScore": 900}])", false},
+    };
+    for (const auto& [mode, request, data, found] : cases) {
+        SCOPED_TRACE(data);
+        account().m_EnemyDuizhanUserData = {};
+        account().m_EnemyTTUserData = {};
+        progress().SetCurSelMode(mode);
+        show(MatchPlayerLayer::create()).StartMatch();
+        wait(2.1f);
+        reply(request, data);
+        wait(0.5f);
+        EXPECT_EQ(find("pic_match_find_45_1") == nullptr, found);
+        const bool onLadder = mode == GameMode::Ladder;
+        EXPECT_EQ(onLadder ? account().m_EnemyTTUserData.nTTMaxScore : account().m_EnemyDuizhanUserData.nMaxScore,
+                  found ? 900 : 0);
+    }
 }
 
 TEST_F(MatchScreens, TheVerdictAnnouncesWhatTheRoomPaid)
