@@ -80,8 +80,6 @@ void restoreRide()
     if (ride >= 0 && ride < std::ssize(kRideLooks)) {
         RideConfig::setIsRide(kRideLooks[ride].mounted);
         RideConfig::setRideId(kRideLooks[ride].rideId);
-        // The start screen takes the look from this key; a damaged one would leave the rider without a ride.
-        store().setBool(StoreKey::IsRide, kRideLooks[ride].mounted);
     }
 }
 

@@ -206,7 +206,9 @@ void StartScene::ShowAward(bool show)
 
 void StartScene::onEnter()
 {
-    RideConfig::setIsRide(store().getBool(StoreKey::IsRide));
+    // A damaged save can name a look that the ride lacks, which would leave the rider without one.
+    if (const bool mounted = store().getBool(StoreKey::IsRide); RideConfig::hasRide(mounted, RideConfig::getRideId()))
+        RideConfig::setIsRide(mounted);
     showPeople();
     Layer::onEnter();
 }
