@@ -7,6 +7,8 @@ class chooseRole : public ItemShop {
 public:
     chooseRole();
     static chooseRole* create() { return make<chooseRole>(); }
+    /// The handler of a cell.
+    void chooseroloID(Node* sender) { chooseItem(sender); }
 
 private:
     bool isOwned(int index) const override { return GameData::getInstance()->IsExistRoleId(index); }
