@@ -24,7 +24,6 @@ constexpr std::array kPreloadedEffects{
 };
 // clang-format on
 
-constexpr int kRoleCount = 6;
 constexpr int kNoRide = -1;
 
 struct RideLook {
@@ -65,10 +64,7 @@ void readTables()
 
 void restoreRole()
 {
-    // Many screens read this key, and all of them may rely on its range.
-    if (const int saved = store().getInt(StoreKey::RoleIndex); saved < 0 || saved >= kRoleCount)
-        store().setInt(StoreKey::RoleIndex, 0);
-    RideConfig::setRoleId(store().getInt(StoreKey::RoleIndex));
+    RideConfig::setRoleId(RoleConfig::getStoredRole());
     GameData::getInstance()->addRoleId(RideConfig::getRoleId());
 }
 

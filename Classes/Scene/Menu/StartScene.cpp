@@ -217,7 +217,7 @@ void StartScene::showPeople()
 {
     Node& stage = m_pRootNode->child("left_node/Panel_1");
     stage.removeAllChildren();
-    const int role = store().getInt(StoreKey::RoleIndex);
+    const int role = RoleConfig::getStoredRole();
     const Node& figure = addRoleFigure(stage, role, rolePlace(role, stage.size()), 10010);
     showSpeechBubble(role, stage.position() + (role > kTallRole ? rolePlace(0, stage.size()) : figure.position()));
     if (Sprite* ride = chooseModel::createRide(store().getInt(StoreKey::RideIndex, -1)))

@@ -81,7 +81,7 @@ void PickOffScene::initUI()
 
 void PickOffScene::showRole()
 {
-    const int role = store().getInt(StoreKey::RoleIndex);
+    const int role = RoleConfig::getStoredRole();
     Node& holder = m_pRoot->child("node_role");
     // The figures have their origins in different places.
     const Vec2 place = role == 3 ? Vec2{-20, -100} : role == 4 ? Vec2{-80, 0} : role == 5 ? Vec2{-60, -60} : Vec2{};

@@ -66,12 +66,14 @@ TEST_F(Launch, ASavedLookThatTheRideLacksLeavesTheRiderOnIt)
     EXPECT_FALSE(store().getBool("IsRide"));
 }
 
-TEST_F(Launch, ARoleThatDoesNotExistBecomesTheFirst)
+TEST_F(Launch, ARoleThatDoesNotExistPlaysAsTheFirstAndIsLeftInTheSave)
 {
     store().setInt("roleIndex", 6);
     launch();
     EXPECT_EQ(RideConfig::getRoleId(), 0);
-    EXPECT_EQ(store().getInt("roleIndex"), 0);
+    load(LoadMode::StartScreen);
+    EXPECT_TRUE(find("Panel_1>part_dorvanis.csb"));
+    EXPECT_EQ(store().getInt("roleIndex"), 6);
 }
 
 TEST_F(Launch, TheSplashEndsEvenWithoutItsPicture)
