@@ -86,7 +86,8 @@ void hatch(GameSession& game, const Moment& moment)
             game.tap(egg);
             game.until("selecteBtn");
             moment();
-            game.wait(1);
+            // A look at the pet first, as players take.
+            game.wait(6);
             game.tap("selecteBtn");
         }
     }
