@@ -53,7 +53,7 @@ bool PlayerGuider::init()
     setScale(0.6f);
     int act = 0;
     for (auto* frames : {&m_vecRunFrames, &m_vecJumpFrames, &m_vecJump2Frames})
-        *frames = RoleConfig::splitString(RoleConfig::getAct(store().getInt(StoreKey::RoleIndex), act++).szFrames, ",");
+        *frames = RoleConfig::splitString(RoleConfig::getAct(RoleConfig::getStoredRole(), act++).szFrames, ",");
     runAction(getJump2());
     return true;
 }

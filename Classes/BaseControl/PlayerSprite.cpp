@@ -27,7 +27,7 @@ bool isRideRecoloured()
 
 int runRoleIndex()
 {
-    return PlayerData::getInstance()->m_bIsGuide ? kGuideRole : store().getInt(StoreKey::RoleIndex);
+    return PlayerData::getInstance()->m_bIsGuide ? kGuideRole : RoleConfig::getStoredRole();
 }
 
 bool PlayerSprite::init()

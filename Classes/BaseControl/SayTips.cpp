@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int kRoleCount = 6;
 constexpr int kBytesPerCharacter = 3;
 constexpr int kCharactersPerLine = 5;
 constexpr int kBytesPerLine = kBytesPerCharacter * kCharactersPerLine;
@@ -49,7 +48,7 @@ void SayTips::resetRole(int role, RoleConfig::MySound kind)
 
 void SayTips::randSay()
 {
-    if (const int role = RoleConfig::getRoleConfId(); role < 0 || role >= kRoleCount)
+    if (const int role = RoleConfig::getRoleConfId(); role < 0 || role >= RoleConfig::kRoleCount)
         return;
     for (Label* line : {m_pLabel1, m_pLabel2}) {
         line->setText("");

@@ -91,6 +91,12 @@ void setIsRide(bool mounted)
     g_bIsRide = mounted;
 }
 
+bool hasRide(bool mounted, int ride)
+{
+    const RideRole& rides = recordAt(g_vecRideRole, g_nRoleId);
+    return ride >= 0 && ride < std::ssize(mounted ? rides.vecRideOn : rides.vecRide);
+}
+
 int getRoleId()
 {
     return g_nRoleId;

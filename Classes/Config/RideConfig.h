@@ -47,6 +47,8 @@ bool gethasRide();
 void sethasRide(bool hasRide);
 bool getIsRide();
 void setIsRide(bool mounted);
+/// Whether the current role has a ride at that position among its mounted rides or among the others.
+bool hasRide(bool mounted, int ride);
 int getRoleId();
 void setRoleId(int role);
 /// The position within the mounted or the other rides.

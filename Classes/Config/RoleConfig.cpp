@@ -58,6 +58,12 @@ int getRoleConfId()
     return store().getInt(StoreKey::RoleIndex);
 }
 
+int getStoredRole()
+{
+    const int role = getRoleConfId();
+    return role >= 0 && role < kRoleCount ? role : 0;
+}
+
 std::vector<std::string> splitString(std::string_view text, std::string_view separator)
 {
     std::vector<std::string> pieces;

@@ -30,8 +30,12 @@ const Act& getAct(int role, int index);
 const std::string& getRoleName(int role);
 const std::string& getRoleHead(int role);
 std::string getRoleSound(int role, MySound kind);
-/// The stored role index. The role's rates have this id + 1.
+inline constexpr int kRoleCount = 6;
+
+/// The stored role index, whatever it is. The role's rates have this id + 1.
 int getRoleConfId();
+/// The stored role index, or the first role's where the save names none that exists.
+int getStoredRole();
 
 /// Cuts at a one-character separator. An empty field ends the cutting: the rest, if any, is the last piece.
 std::vector<std::string> splitString(std::string_view text, std::string_view separator);

@@ -229,7 +229,8 @@ private:
     void LoadXml();
     void loadLevelRecords();
     int starsRequiredFor(int chapter) const;
-    bool payDiamonds(int price);
+    /// Tells the player when they fall short.
+    bool hasDiamonds(int price);
 
     std::array<int, kTaskTypeCount> m_nTaskAllProgress{};
     int m_nPlayScore = 0;

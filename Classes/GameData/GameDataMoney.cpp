@@ -46,29 +46,31 @@ int GameData::getDiamondTypeNum(int type) const
     return recordAt(kPackDiamonds, type);
 }
 
-bool GameData::payDiamonds(int price)
+bool GameData::hasDiamonds(int price)
 {
-    if (getdiamond() < price) {
-        // "Not enough diamonds". The exchange dialogs check first, and say so in a tip of their own.
-        showMessageBox("钻石不足", "");
-        return false;
-    }
-    addDiamond(-price);
-    return true;
+    if (getdiamond() >= price)
+        return true;
+    // "Not enough diamonds". The exchange dialogs check first, and say so in a tip of their own.
+    showMessageBox("钻石不足", "");
+    return false;
 }
 
 void GameData::exchangeGold(int offer)
 {
     const auto [gold, diamonds] = getExchangeGold(offer);
-    if (payDiamonds(diamonds))
-        addGold(gold);
+    if (!hasDiamonds(diamonds))
+        return;
+    addGold(gold);
+    addDiamond(-diamonds);
 }
 
 void GameData::exchangeLife(int offer)
 {
     const auto [diamonds, life] = getExchangeLife(offer);
-    if (payDiamonds(diamonds))
-        addLife(life);
+    if (!hasDiamonds(diamonds))
+        return;
+    addLife(life);
+    addDiamond(-diamonds);
 }
 
 void GameData::buyStuff(int prop)

@@ -228,7 +228,7 @@ void GamePlayScene::addRunner()
 {
     m_pPlayer = addChild(PlayerSprite::create());
     const int companion = m_pUserDefault->getInt(StoreKey::SelectedCompanion);
-    m_bHasCompanion = companion > 0 && companion - 1 == m_pUserDefault->getInt(StoreKey::RoleIndex);
+    m_bHasCompanion = companion > 0 && companion - 1 == RoleConfig::getStoredRole();
 
     m_pPlayer->m_nMaxBlood = static_cast<int>(Formula::getInstance()->getHp(
         kBaseHealth, rideRates().fHpRate, petRates().fHpRate, roleRates().fHpRate, 0, companionRates().fHpRate));

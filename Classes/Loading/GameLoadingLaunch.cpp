@@ -24,7 +24,6 @@ constexpr std::array kPreloadedEffects{
 };
 // clang-format on
 
-constexpr int kRoleCount = 6;
 constexpr int kNoRide = -1;
 
 struct RideLook {
@@ -65,10 +64,7 @@ void readTables()
 
 void restoreRole()
 {
-    // Many screens read this key, and all of them may rely on its range.
-    if (const int saved = store().getInt(StoreKey::RoleIndex); saved < 0 || saved >= kRoleCount)
-        store().setInt(StoreKey::RoleIndex, 0);
-    RideConfig::setRoleId(store().getInt(StoreKey::RoleIndex));
+    RideConfig::setRoleId(RoleConfig::getStoredRole());
     GameData::getInstance()->addRoleId(RideConfig::getRoleId());
 }
 
@@ -80,8 +76,6 @@ void restoreRide()
     if (ride >= 0 && ride < std::ssize(kRideLooks)) {
         RideConfig::setIsRide(kRideLooks[ride].mounted);
         RideConfig::setRideId(kRideLooks[ride].rideId);
-        // The start screen takes the look from this key; a damaged one would leave the rider without a ride.
-        store().setBool(StoreKey::IsRide, kRideLooks[ride].mounted);
     }
 }
 

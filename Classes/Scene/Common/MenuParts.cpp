@@ -2,6 +2,7 @@
 
 #include "Config/PetConfig.h"
 #include "Config/RateTables.h"
+#include "Config/RoleConfig.h"
 #include "GameData/StoreKeys.h"
 #include "utils/DropoutSet.h"
 #include "utils/NumSprite.h"
@@ -41,7 +42,7 @@ SelectionBonus SelectionBonus::current()
         bonus.score += rates.fScoreRate * 100;
         bonus.coins += rates.fCoinRate * 100;
     };
-    const int role = store().getInt(StoreKey::RoleIndex);
+    const int role = RoleConfig::getStoredRole();
     const int ride = store().getInt(StoreKey::RideIndex, -1);
     const int companion = store().getInt(StoreKey::SelectedCompanion);
     add(PetConfData::getInstance()->GetPetConfRate(getPetConfId()));

@@ -206,7 +206,9 @@ void StartScene::ShowAward(bool show)
 
 void StartScene::onEnter()
 {
-    RideConfig::setIsRide(store().getBool(StoreKey::IsRide));
+    // A damaged save can name a look that the ride lacks, which would leave the rider without one.
+    if (const bool mounted = store().getBool(StoreKey::IsRide); RideConfig::hasRide(mounted, RideConfig::getRideId()))
+        RideConfig::setIsRide(mounted);
     showPeople();
     Layer::onEnter();
 }
@@ -215,7 +217,7 @@ void StartScene::showPeople()
 {
     Node& stage = m_pRootNode->child("left_node/Panel_1");
     stage.removeAllChildren();
-    const int role = store().getInt(StoreKey::RoleIndex);
+    const int role = RoleConfig::getStoredRole();
     const Node& figure = addRoleFigure(stage, role, rolePlace(role, stage.size()), 10010);
     showSpeechBubble(role, stage.position() + (role > kTallRole ? rolePlace(0, stage.size()) : figure.position()));
     if (Sprite* ride = chooseModel::createRide(store().getInt(StoreKey::RideIndex, -1)))

@@ -64,6 +64,22 @@ int addOwnedPet(int type, int index)
     return 1;
 }
 
+void dropOwnedPet(int type, int index)
+{
+    std::vector<std::string> entries = splitText(store().getString(StoreKey::OwnedPets), ',');
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+        auto pet = parseEntry(*entry);
+        if (!pet || pet->type != type || pet->index != index)
+            continue;
+        if (--pet->count > 0)
+            *entry = formatEntry(*pet);
+        else
+            entries.erase(entry);
+        store().setString(StoreKey::OwnedPets, joinText(entries, ','));
+        return;
+    }
+}
+
 void showPetPictures(Node& card, const PetInfo& pet, bool inColor)
 {
     const auto fill = [&](std::string_view name, const std::string& frame) {

@@ -18,6 +18,8 @@ std::string petKey(int type, int index);
 std::vector<OwnedPet> ownedPets();
 /// Stores one more of the pet, and returns its count.
 int addOwnedPet(int type, int index);
+/// Stores one fewer of the pet; the last one goes with its entry.
+void dropOwnedPet(int type, int index);
 
 /// Fills the card's holders "petImg" and "petName".
 void showPetPictures(Node& card, const PetInfo& pet, bool inColor = true);

@@ -1,5 +1,6 @@
 #include "Scene/Pets/PetRoleOnly.h"
 
+#include "Config/RoleConfig.h"
 #include "GameData/Money.h"
 #include "GameData/Statistics.h"
 #include "Scene/Common/Screen.h"
@@ -121,7 +122,7 @@ void PetRoleOnly::addCells(ScrollView& list)
 
 void PetRoleOnly::Callback_Index(int pet)
 {
-    const int ownPet = std::clamp(store().getInt(StoreKey::RoleIndex), 0, kPetCount - 1) + 1;
+    const int ownPet = std::clamp(RoleConfig::getStoredRole(), 0, kPetCount - 1) + 1;
     if (pet != ownPet) {
         Node& name = m_wrongRolePanel->child("petName");
         name.removeAllChildren();

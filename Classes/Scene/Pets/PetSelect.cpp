@@ -219,7 +219,8 @@ void PetSelect::initTipsData(int type, int index)
 {
     if (!costCoinOrDiamond(true))
         return endPurchase();
-    m_drawnPet = OwnedPet{type, index};
+    // Stored in the frame that takes the price, so that no moment leaves the price paid and the pet unkept.
+    m_drawnPet = OwnedPet{type, index, addOwnedPet(type, index)};
     showPetPictures(*m_resultPanel, getPetInfo(type, index));
     showPetPerks(*m_resultPanel, getPetInfo(type, index));
     showResult(true);
@@ -227,8 +228,6 @@ void PetSelect::initTipsData(int type, int index)
 
 void PetSelect::onExit()
 {
-    // A revealed pet has been paid for, so a player who leaves without choosing keeps it.
-    selectOnClick(nullptr);
     Layer::onExit();
 }
 
@@ -242,13 +241,14 @@ void PetSelect::selectOnClick(Node* /*sender*/)
 
 void PetSelect::cancelOnClick(Node* /*sender*/)
 {
-    if (m_drawnPet)
-        endPurchase();
+    if (!m_drawnPet)
+        return;
+    dropOwnedPet(m_drawnPet->type, m_drawnPet->index);
+    endPurchase();
 }
 
 void PetSelect::randomDataHandle()
 {
-    m_drawnPet->count = addOwnedPet(m_drawnPet->type, m_drawnPet->index);
     showInList(*m_drawnPet);
     sortAllUnitList();
 }

@@ -46,7 +46,9 @@ private:
     void clearTipsCon();
     void showResult(bool revealed);
     void onHatched();
+    /// Takes the price and stores the pet together, then shows it. Letting it go takes it out again.
     void initTipsData(int type, int index);
+    /// Shows the kept pet in the list.
     void randomDataHandle();
     void endPurchase();
     Node& nestOf(const Egg& egg);

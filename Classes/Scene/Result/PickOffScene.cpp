@@ -20,11 +20,15 @@ const std::string& userKey()
 
 } // namespace
 
-bool PickOffScene::Counter::advance()
+int PickOffScene::_sAddCoin = 0;
+int PickOffScene::_sAddDistance = 0;
+int PickOffScene::_sAddScore = 0;
+
+bool PickOffScene::countUp(Node& holder, int style, int& shown, int target, int& step, int stepGrowth)
 {
     if (shown < target) {
         shown += std::min(std::exchange(step, step + stepGrowth), target - shown);
-        showNumber(*holder, shown, style);
+        showNumber(holder, shown, style);
     }
     return shown >= target;
 }
@@ -56,12 +60,18 @@ void PickOffScene::initUI()
     }
     showRole();
     recordBestScore();
+    // Paid with the best score and the stars, so that whatever ends the game from here on leaves the floor's gold.
+    GameData::getInstance()->addGold(m_nAwardGold);
 
-    m_counters = {Counter{&floor.child("text_award"), NumStyle::White, m_nAwardGold, 5, 1},
-                  Counter{&floor.child("text_distance"), NumStyle::White, m_nDistance, 5, 1},
-                  Counter{&floor.child("text_curscore"), NumStyle::LargeGold, m_nScore, 100, 10}};
-    for (const Counter& counter : m_counters)
-        showNumber(*counter.holder, 0, counter.style);
+    m_pTextAward = &floor.child("text_award");
+    m_pTextDistance = &floor.child("text_distance");
+    m_pTextCurScore = &floor.child("text_curscore");
+    m_nShowGold = m_nShowDistance = m_nShowScore = 0;
+    _sAddCoin = _sAddDistance = 5;
+    _sAddScore = 100;
+    showNumber(*m_pTextAward, 0, NumStyle::White);
+    showNumber(*m_pTextDistance, 0, NumStyle::White);
+    showNumber(*m_pTextCurScore, 0, NumStyle::LargeGold);
     scheduleUpdate();
 
     SelectionBonus::current().show(*addBonusLabel(m_pRoot->child("infoBox/score_text"), {}),
@@ -71,7 +81,7 @@ void PickOffScene::initUI()
 
 void PickOffScene::showRole()
 {
-    const int role = store().getInt(StoreKey::RoleIndex);
+    const int role = RoleConfig::getStoredRole();
     Node& holder = m_pRoot->child("node_role");
     // The figures have their origins in different places.
     const Vec2 place = role == 3 ? Vec2{-20, -100} : role == 4 ? Vec2{-80, 0} : role == 5 ? Vec2{-60, -60} : Vec2{};
@@ -109,9 +119,9 @@ void PickOffScene::recordBestScore()
         progress.setHisLvScore(level, m_nScore);
     }
 
-    Node& best = m_pRoot->child("WinFloor/text_historymaxscore");
-    showNumber(best, isEndless ? progress.getInfiniteMaxScore() : bestBefore, NumStyle::White);
-    best.setScale(0.8f);
+    m_pTextHistoryMaxScore = &m_pRoot->child("WinFloor/text_historymaxscore");
+    showNumber(*m_pTextHistoryMaxScore, isEndless ? progress.getInfiniteMaxScore() : bestBefore, NumStyle::White);
+    m_pTextHistoryMaxScore->setScale(0.8f);
     Node& mark = m_pRoot->child("WinFloor/best");
     mark.setVisible(bestBefore < m_nScore);
     mark.setScale(3);
@@ -126,10 +136,12 @@ void PickOffScene::onEnter()
 
 void PickOffScene::update(float /*dt*/)
 {
-    bool allArrived = true;
-    for (Counter& counter : m_counters)
-        allArrived &= counter.advance();
-    if (allArrived && !std::exchange(m_bCountOver, true) && !PlayerData::getInstance()->m_bIsInfinite)
+    const bool goldArrived = countUp(*m_pTextAward, NumStyle::White, m_nShowGold, m_nAwardGold, _sAddCoin, 1);
+    const bool distanceArrived =
+        countUp(*m_pTextDistance, NumStyle::White, m_nShowDistance, m_nDistance, _sAddDistance, 1);
+    const bool scoreArrived = countUp(*m_pTextCurScore, NumStyle::LargeGold, m_nShowScore, m_nScore, _sAddScore, 10);
+    if (goldArrived && distanceArrived && scoreArrived && !std::exchange(m_bCountOver, true) &&
+        !PlayerData::getInstance()->m_bIsInfinite)
         scheduleOnce(&PickOffScene::ShowStarCallback, 0.3f);
 }
 
@@ -167,9 +179,11 @@ void PickOffScene::settle()
         OverZsMode();
     else if (mode == GameMode::Ladder)
         OverTianTi();
-    else if (GameMode::isVersus(mode))
-        OverDuizhan(roomOf(mode));
-    GameData::getInstance()->addGold(m_nAwardGold);
+    else if (GameMode::isVersus(mode)) {
+        constexpr std::array rooms{&PickOffScene::OverDuizhan1, &PickOffScene::OverDuizhan2,
+                                   &PickOffScene::OverDuizhan3, &PickOffScene::OverDuizhan4};
+        (this->*rooms.at(roomOf(mode)))();
+    }
 }
 
 void PickOffScene::OverHjMode()

@@ -2,7 +2,8 @@
 
 #include "Prelude.h"
 
-/// The result floor. It counts up what a run has earned, and on its button pays, tells the server and leaves the run.
+/// The result floor. It pays what a run has earned as it opens and counts it up; its button tells the server and leaves
+/// the run.
 class PickOffScene : public Layer {
 public:
     static PickOffScene* create() { return make<PickOffScene>(); }
@@ -17,19 +18,6 @@ public:
     void SubmitDuizhanDataCallback();
 
 private:
-    /// A number that runs up to its target in ever larger steps.
-    struct Counter {
-        Node* holder = nullptr;
-        int style = 0;
-        int target = 0;
-        int step = 0;
-        int stepGrowth = 0;
-        int shown = 0;
-
-        /// Returns whether it has arrived.
-        bool advance();
-    };
-
     void initUI();
     void showRole();
     static int goldAward();
@@ -40,17 +28,35 @@ private:
     void OverHjMode();
     void OverZsMode();
     void OverTianTi();
+    void OverDuizhan1() { OverDuizhan(0); }
+    void OverDuizhan2() { OverDuizhan(1); }
+    void OverDuizhan3() { OverDuizhan(2); }
+    void OverDuizhan4() { OverDuizhan(3); }
     void OverDuizhan(int room);
     void showMatchResult(int opponentScore);
 
+    /// Counts `shown` up to `target` by `step`, which grows by `stepGrowth`. Returns whether it has arrived.
+    static bool countUp(Node& holder, int style, int& shown, int target, int& step, int stepGrowth);
+
+    // The steps of the three counters, which every floor starts again.
+    static int _sAddCoin;
+    static int _sAddDistance;
+    static int _sAddScore;
+
     Node* m_pRoot = nullptr;
+    Node* m_pTextAward = nullptr;
+    Node* m_pTextDistance = nullptr;
+    Node* m_pTextHistoryMaxScore = nullptr;
+    Node* m_pTextCurScore = nullptr;
     std::array<Node*, 3> m_pStar{};
-    std::array<Counter, 3> m_counters;
-    int m_nAwardGold = 0;
     int m_nDistance = 0;
+    int m_nAwardGold = 0;
     int m_nScore = 0;
+    int m_nShowScore = 0;
+    int m_nShowDistance = 0;
+    int m_nShowGold = 0;
     int m_nStars = 0;
     bool m_bCountOver = false;
-    /// The awards are paid and the result is sent.
+    /// The button has been pressed: the result is sent, and a match's award paid.
     bool m_bSettled = false;
 };

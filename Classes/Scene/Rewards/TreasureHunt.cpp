@@ -1,11 +1,15 @@
 #include "Scene/Rewards/TreasureHunt.h"
 
 #include "Bridge/Pay_SDK.h"
+#include "GameData/NumberLists.h"
 #include "GameData/PropManage.h"
+#include "GameData/StoreKeys.h"
 #include "Scene/Common/Screen.h"
 #include "Scene/Rewards/CommonAwardLayer.h"
 #include "Scene/Rewards/Prize.h"
 #include "Scene/Windows/TipWnd.h"
+
+#include "utils/Records.h"
 
 #include <climits>
 
@@ -50,14 +54,24 @@ constexpr std::array kAwards{
     Award{20, {Prize::Gold, 20}, "xb_coin20", "UI/pic_gold3.png"},
 };
 
-/// Null if the draw names no award.
-const Award* drawAndGrant()
+const Award* findAward(int id)
 {
-    const auto award = std::ranges::find(kAwards, TreasureHunt::Gen(GameData::getInstance()->m_vecWeights), &Award::id);
-    if (award == kAwards.end())
-        return nullptr;
-    award->prize.grant();
-    return &*award;
+    const auto award = std::ranges::find(kAwards, id, &Award::id);
+    return award == kAwards.end() ? nullptr : &*award;
+}
+
+/// Returns the id drawn.
+int drawAndGrant()
+{
+    const int id = TreasureHunt::Gen(GameData::getInstance()->m_vecWeights);
+    if (const Award* award = findAward(id)) {
+        const Prize& prize = award->prize;
+        if (prize.kind == Prize::Pet)
+            TreasureHunt::GenPet(prize.petType, prize.id);
+        else
+            prize.grant();
+    }
+    return id;
 }
 
 void showAward(CommonAwardLayer& popUp, const Award& award)
@@ -90,9 +104,11 @@ bool TreasureHunt::init()
 
 void TreasureHunt::onExit()
 {
-    // The menus can be left while the chest is still opening, and that hunt has been paid for.
-    if (std::exchange(m_pOpening, nullptr))
-        drawAndGrant();
+    // The menus can be left while the chest is still opening. That hunt has been paid out; only its show ends here.
+    if (Layout* opening = std::exchange(m_pOpening, nullptr)) {
+        opening->removeFromParent();
+        showOpening(false);
+    }
     Layer::onExit();
     spriteFrames().removeSheet("xbPngs.plist");
 }
@@ -129,13 +145,15 @@ void TreasureHunt::onClickXB(Node* /*sender*/)
 void TreasureHunt::onClickFreeXB(Node* /*sender*/)
 {
     GameData::getInstance()->AddXunbaoNum(1);
-    updateWnd();
+    _updateBtn();
     startOpening();
     Pay_SDK::getInstance()->addStatistics(StatEvent::FreeHunt);
 }
 
 void TreasureHunt::startOpening()
 {
+    // In the frame that takes the price or the free hunt, so that no moment leaves the one without the other.
+    m_nAward = drawAndGrant();
     showOpening(true);
     m_pOpening = &addOneShotEffect(*m_pStage, "res/csb/kaibaoxiangtexiao.csb", {204, 360});
     m_pOpening->timeline().setOnLastFrame([this] { finishActionCallback(); });
@@ -152,6 +170,8 @@ void TreasureHunt::showOpening(bool opening)
 
 void TreasureHunt::finishActionCallback()
 {
+    if (!m_pOpening)
+        return;
     std::exchange(m_pOpening, nullptr)->removeFromParent();
     showOpening(false);
     XbCallback();
@@ -161,9 +181,9 @@ void TreasureHunt::XbCallback()
 {
     CommonAwardLayer& popUp = *runningScene()->addChild(CommonAwardLayer::create(), kTopmostZ);
     popUp.m_pAwardPic1->setFrame(nullptr);
-    if (const Award* award = drawAndGrant())
+    if (const Award* award = findAward(std::exchange(m_nAward, kNoAward)))
         showAward(popUp, *award);
-    updateWnd();
+    _updateBtn();
     GameData::getInstance()->UpdateMoney();
 }
 
@@ -182,4 +202,25 @@ int TreasureHunt::Gen(const std::vector<_tagWeights>& weights)
             return row.nId;
     }
     return kNoAward;
+}
+
+void TreasureHunt::GenPet(int type, int index)
+{
+    store().setString(StoreKey::OwnedPets, ParsePetData(store().getString(StoreKey::OwnedPets), type, index));
+}
+
+std::string TreasureHunt::ParsePetData(const std::string& list, int type, int index)
+{
+    const std::string key = formatText("%d_%d_", type, index);
+    std::size_t start = list.find(key);
+    // A damaged entry such as "11_6_1" must not pass for pet 6 of type 1.
+    while (start != list.npos && start > 0 && list[start - 1] != ',')
+        start = list.find(key, start + 1);
+    if (start == list.npos)
+        return list + "," + key + "1";
+
+    const std::size_t countStart = start + key.size();
+    const std::size_t end = std::min(list.find(',', countStart), list.size());
+    const int count = parseNumber(std::string_view(list).substr(countStart, end - countStart)).value_or(0);
+    return list.substr(0, countStart) + std::to_string(saturatingSum(count, 1)) + list.substr(end);
 }

@@ -18,6 +18,10 @@ public:
 
     /// Draws an award id by weight.
     static int Gen(const std::vector<_tagWeights>& weights);
+    /// Stores one more of the pet.
+    static void GenPet(int type, int index);
+    /// The owned-pet list with one more of the pet: the count of its entry goes up, or an entry is appended.
+    static std::string ParsePetData(const std::string& list, int type, int index);
 
 private:
     void onClickXB(Node* sender);
@@ -25,12 +29,15 @@ private:
     void startOpening();
     void showOpening(bool opening);
     void finishActionCallback();
+    /// Shows the award that the hunt has paid.
     void XbCallback();
+    void _updateBtn() { updateWnd(); }
 
     Node* m_pStage = nullptr;
     Widget* m_pPaidButton = nullptr;
     Widget* m_pFreeButton = nullptr;
     Label* m_pCountLabel = nullptr;
-    /// Null unless a hunt has been paid for and awaits its award.
+    /// Null unless a hunt has been paid for and its award is still to be shown.
     Layout* m_pOpening = nullptr;
+    int m_nAward = kNoAward;
 };

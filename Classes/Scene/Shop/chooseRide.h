@@ -7,6 +7,8 @@ class chooseRide : public ItemShop {
 public:
     chooseRide();
     static chooseRide* create() { return make<chooseRide>(); }
+    /// The handler of a cell.
+    void chooseRideID(Node* sender) { chooseItem(sender); }
 
 private:
     bool isOwned(int index) const override { return GameData::getInstance()->IsExistRideId(index); }

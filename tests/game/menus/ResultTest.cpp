@@ -45,6 +45,15 @@ TEST_F(Result, ClosingDuringTheCountPaysTheWholeAward)
     until("StartScene");
 }
 
+TEST_F(Result, QuittingOnTheFloorKeepsItsGoldWithTheBestScore)
+{
+    showFloor(GameMode::Endless);
+    wait(0.5f);
+    restart();
+    EXPECT_EQ(data().getInfiniteMaxScore(), kScore);
+    EXPECT_EQ(data().getGold(), kRunGold);
+}
+
 TEST_F(Result, AnUnansweredMatchPaysAndSubmitsOnceAndCanBeLeft)
 {
     struct Case {

@@ -1,5 +1,7 @@
 #include "Scene/Rewards/TreasureHunt.h"
 
+#include "Scene/Pets/PetCollection.h"
+
 #include "tests/game/rewards/RewardsFixture.h"
 
 namespace {
@@ -49,11 +51,26 @@ TEST_F(TreasureHuntTest, EveryAwardThatCanBeDrawnPaysWhatItSays)
         }
         EXPECT_EQ(find("btn_free_xunbao") != nullptr, row.nId == 17);
     }
-    EXPECT_EQ(store().getString("allOwnPetKey"), "1_6_1,1_3_1,2_3_1,1_5_1,1_4_1,0_0_1");
+    EXPECT_EQ(store().getString("allOwnPetKey"), ",1_6_1,1_3_1,2_3_1,1_5_1,1_4_1,0_0_1");
+    EXPECT_EQ(ownedPets().size(), 6u);
     EXPECT_THAT((std::array{propCount(0), propCount(3)}), ElementsAre(1, 1));
 
     restart();
     EXPECT_TRUE(data().IsExistRoleId(3) && data().IsExistRoleId(4) && data().IsExistRideId(2));
+}
+
+TEST_F(TreasureHuntTest, APetIsCountedInItsEntryOrAppendedAfterAComma)
+{
+    const struct {
+        const char* before;
+        int type, index;
+        const char* after;
+    } cases[] = {
+        {"", 1, 6, ",1_6_1"},           {"1_6_1,2_3_4", 2, 3, "1_6_1,2_3_5"}, {"0_0_2", 0, 0, "0_0_3"},
+        {"1_6_1", 2, 3, "1_6_1,2_3_1"}, {",,1_6_1,", 1, 6, ",,1_6_2,"},       {"11_6_1", 1, 6, "11_6_1,1_6_1"},
+    };
+    for (const auto& [before, type, index, after] : cases)
+        EXPECT_EQ(TreasureHunt::ParsePetData(before, type, index), after) << before;
 }
 
 TEST_F(TreasureHuntTest, WhatIsAlreadyOwnedIsPaidInDiamonds)
@@ -93,6 +110,24 @@ TEST_F(TreasureHuntTest, AHuntIsChargedOnceAndPaysEvenIfTheMenusAreLeftMeanwhile
     tap("xbBtn");
     restart();
     EXPECT_EQ(data().getGold(), 1000);
+}
+
+TEST_F(TreasureHuntTest, AnOpeningCutShortByLeavingTheStageHasPaidAndEndsNoLater)
+{
+    data().m_vecWeights = {{12, 1}};
+    data().AddXunbaoNum(1);
+    setWallet({.diamonds = 20});
+    const RefPtr<TreasureHunt> hunt(&open<TreasureHunt>());
+    tap("xbBtn");
+    hunt->removeFromParent();
+    step();
+    EXPECT_EQ(wallet(), (Wallet{.gold = 500}));
+
+    show(hunt.get());
+    wait(3);
+    EXPECT_FALSE(find("CommonAwardLayer"));
+    EXPECT_EQ(wallet(), (Wallet{.gold = 500}));
+    EXPECT_TRUE(find<Widget>("xbBtn")->isEnabled());
 }
 
 } // namespace

@@ -1,8 +1,14 @@
+#include "GameData/Formula.h"
 #include "GameData/GameData.h"
+#include "GameData/PlayerData.h"
 #include "GameData/PropManage.h"
 #include "GameData/StoreKeys.h"
 #include "Scene/Common/Screen.h"
 #include "Scene/Menu/StartScene.h"
+#include "Scene/Pets/PetCollection.h"
+#include "Scene/Pets/PetSelect.h"
+#include "Scene/Result/PickOffScene.h"
+#include "Scene/Rewards/TreasureHunt.h"
 #include "Scene/Shop/chooseRide.h"
 #include "Scene/Shop/chooseRole.h"
 #include "tests/support/GameTest.h"
@@ -22,6 +28,19 @@ constexpr int kRole2Diamonds = 88;
 constexpr int kRide0Gold = 25000;
 constexpr int kRide2Diamonds = 120;
 constexpr int kPurchases = 8;
+constexpr int kGoldEggPrice = 6000;
+constexpr int kDiamondEggPrice = 48;
+constexpr int kHuntPrice = 20;
+/// A hunt's award of 500 gold.
+constexpr int kGoldAward = 12;
+constexpr int kAwardGold = 500;
+constexpr int kRunScore = 5000;
+constexpr int kRunDistance = 3000;
+constexpr int kSectionCoins = 100;
+
+/// Marks a moment at which a kill is worth trying.
+using Moment = std::function<void()>;
+using Play = void (*)(GameSession& game, const Moment& moment);
 
 template <class Screen>
 void open(GameSession& game)
@@ -32,19 +51,13 @@ void open(GameSession& game)
     game.wait(1);
 }
 
-/// Writes a byte to the pipe just before each purchase.
-[[noreturn]] void shopUntilKilled(const std::filesystem::path& folder, int pipe)
+/// Buys in the shops and then props, a moment before each purchase.
+void shop(GameSession& game, const Moment& moment)
 {
-    setenv("TMPDIR", folder.c_str(), 1);
-    GameSession game({.saveFolder = folder / "save", .serverPort = kNoServer});
-    game.launch();
-    game.until("startGame");
-    store().setInt(StoreKey::Gold, kGold);
-    store().setInt(StoreKey::Diamond, kDiamonds);
     const auto pay = [&](std::string_view button) {
         game.until(button);
-        if (write(pipe, "p", 1) == 1)
-            game.tap(button);
+        moment();
+        game.tap(button);
     };
     const auto buy = [&](std::string_view price) {
         game.tap(price);
@@ -63,42 +76,176 @@ void open(GameSession& game)
         pay("prop0>btnBuy.png");
 }
 
-class KilledWhileBuying : public testing::Test, public Trial {};
+/// Both eggs in turn, each kept after a look at it: moments at the buy and at the reveal.
+void hatch(GameSession& game, const Moment& moment)
+{
+    open<PetSelect>(game);
+    for (;;) {
+        for (const char* egg : {"eggCon2>buyBtn", "eggCon1>buyBtn"}) {
+            moment();
+            game.tap(egg);
+            game.until("selecteBtn");
+            moment();
+            // A look at the pet first, as players take.
+            game.wait(6);
+            game.tap("selecteBtn");
+        }
+    }
+}
+
+/// The free hunt, then paid ones, each of which pays 500 gold; a moment at each tap.
+void hunt(GameSession& game, const Moment& moment)
+{
+    GameData::getInstance()->m_vecWeights = {{kGoldAward, 1}};
+    open<TreasureHunt>(game);
+    for (;;) {
+        const bool isFree = GameData::getInstance()->GetXunbaoLeftNum() > 0;
+        moment();
+        game.tap(isFree ? "btn_free_xunbao" : "xbBtn");
+        game.tap("btn_getaward");
+    }
+}
+
+/// The result floor of one level after another, left by its button once the count is over; a moment as each comes.
+void finishLevels(GameSession& game, const Moment& moment)
+{
+    for (int level = 1; level <= kLevelCount; ++level) {
+        GameData& progress = *GameData::getInstance();
+        progress.SetCurSelMode(GameMode::Level);
+        progress.SetLvIdCache(level);
+        progress.SetAwardCoinCache(kSectionCoins);
+        progress.SetSelSpeedCache(0);
+        PlayerData& record = *PlayerData::getInstance();
+        record.m_bIsInfinite = false;
+        record.m_fScore = kRunScore;
+        record.m_nDistance = kRunDistance;
+        record.m_nMaxHp = record.m_nHp = 100;
+        moment();
+        open<PickOffScene>(game);
+        game.tap("btnGet");
+        game.until("Chapter");
+    }
+    std::_Exit(0);
+}
+
+/// Writes a byte to the pipe at each moment.
+[[noreturn]] void playUntilKilled(const std::filesystem::path& folder, int pipe, Play play)
+{
+    setenv("TMPDIR", folder.c_str(), 1);
+    GameSession game({.saveFolder = folder / "save", .serverPort = kNoServer});
+    game.launch();
+    game.until("startGame");
+    store().setInt(StoreKey::Gold, kGold);
+    store().setInt(StoreKey::Diamond, kDiamonds);
+    game.step();
+    play(game, [pipe] {
+        if (write(pipe, "m", 1) != 1)
+            std::_Exit(1);
+    });
+    std::_Exit(0);
+}
+
+class KilledWhileBuying : public testing::Test, public Trial {
+protected:
+    /// Kills a game that plays so, soon after the given moment (counted from 0), and opens its save again.
+    GameSession& killAt(int moment, Play play)
+    {
+        m_game.reset();
+        m_folder.emplace();
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        const pid_t player = fork();
+        if (player == 0)
+            playUntilKilled(m_folder->path(), ends[1], play);
+        close(ends[1]);
+        char byte = 0;
+        for (int passed = 0; passed <= moment; ++passed)
+            EXPECT_EQ(read(ends[0], &byte, 1), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(roll(3000)));
+        kill(player, SIGKILL);
+        waitpid(player, nullptr, 0);
+        close(ends[0]);
+
+        GameSession& game =
+            m_game.emplace(SessionOptions{.saveFolder = m_folder->path() / "save", .serverPort = kNoServer});
+        EXPECT_EQ(store().takeProblem(), std::nullopt);
+        game.launch();
+        return game;
+    }
+
+    static int spentGold() { return kGold - GameData::getInstance()->getGold(); }
+    static int spentDiamonds() { return kDiamonds - GameData::getInstance()->getdiamond(); }
+
+private:
+    std::optional<TempFolder> m_folder;
+    std::optional<GameSession> m_game;
+};
 
 TEST_F(KilledWhileBuying, TheSaveHoldsEitherThePriceOrTheGoods)
 {
     int propsBought = 0;
     for (int round = 0; round < rounds(kPurchases); ++round) {
-        const TempFolder folder;
-        int ends[2];
-        ASSERT_EQ(pipe(ends), 0);
-        const pid_t shopper = fork();
-        ASSERT_GE(shopper, 0);
-        if (shopper == 0)
-            shopUntilKilled(folder.path(), ends[1]);
-        close(ends[1]);
-        char byte = 0;
-        for (int purchase = 0; purchase <= round % kPurchases; ++purchase)
-            ASSERT_EQ(read(ends[0], &byte, 1), 1);
-        std::this_thread::sleep_for(std::chrono::microseconds(roll(3000)));
-        kill(shopper, SIGKILL);
-        waitpid(shopper, nullptr, 0);
-        close(ends[0]);
-
-        GameSession game({.saveFolder = folder.path() / "save", .serverPort = kNoServer});
-        ASSERT_EQ(store().takeProblem(), std::nullopt);
-        game.launch();
+        SCOPED_TRACE(round);
+        killAt(round % kPurchases, shop);
         GameData& data = *GameData::getInstance();
         const PropManage& props = *PropManage::getInstance();
-        const int gold = data.getGold() + data.IsExistRoleId(1) * kRole1Gold + data.IsExistRideId(0) * kRide0Gold;
-        const int diamonds =
-            data.getdiamond() + data.IsExistRoleId(2) * kRole2Diamonds + data.IsExistRideId(2) * kRide2Diamonds;
         const int forProps = props.getPropNum(0) * props.GetItemPrice(0);
-        ASSERT_EQ(gold + (PropId::costsDiamonds(0) ? 0 : forProps), kGold) << "round " << round;
-        ASSERT_EQ(diamonds + (PropId::costsDiamonds(0) ? forProps : 0), kDiamonds) << "round " << round;
+        EXPECT_EQ(spentGold(), data.IsExistRoleId(1) * kRole1Gold + data.IsExistRideId(0) * kRide0Gold +
+                                   (PropId::costsDiamonds(0) ? 0 : forProps));
+        EXPECT_EQ(spentDiamonds(), data.IsExistRoleId(2) * kRole2Diamonds + data.IsExistRideId(2) * kRide2Diamonds +
+                                       (PropId::costsDiamonds(0) ? forProps : 0));
         propsBought += props.getPropNum(0);
     }
     EXPECT_GT(propsBought, 0);
+}
+
+TEST_F(KilledWhileBuying, AnEggIsEitherUnpaidOrInTheCollection)
+{
+    int petsKept = 0;
+    for (int round = 0; round < rounds(kPurchases); ++round) {
+        SCOPED_TRACE(round);
+        killAt(round % kPurchases, hatch);
+        int pets = 0;
+        for (const OwnedPet& pet : ownedPets())
+            pets += pet.count;
+        EXPECT_EQ(spentGold() % kGoldEggPrice, 0);
+        EXPECT_EQ(spentDiamonds() % kDiamondEggPrice, 0);
+        EXPECT_EQ(spentGold() / kGoldEggPrice + spentDiamonds() / kDiamondEggPrice, pets);
+        petsKept += pets;
+    }
+    EXPECT_GT(petsKept, 0);
+}
+
+TEST_F(KilledWhileBuying, AHuntIsEitherUntakenOrPaidOut)
+{
+    int awards = 0;
+    for (int round = 0; round < rounds(kPurchases); ++round) {
+        SCOPED_TRACE(round);
+        killAt(round % kPurchases, hunt);
+        const int hunts = spentDiamonds() / kHuntPrice + store().getInt(StoreKey::HuntsUsedToday);
+        EXPECT_EQ(spentDiamonds() % kHuntPrice, 0);
+        EXPECT_EQ(GameData::getInstance()->getGold(), kGold + hunts * kAwardGold);
+        awards += hunts;
+    }
+    EXPECT_GT(awards, 0);
+}
+
+TEST_F(KilledWhileBuying, TheResultFloorPaysNoLaterThanItRecordsTheBest)
+{
+    int levelsPaid = 0;
+    for (int round = 0; round < rounds(kPurchases); ++round) {
+        SCOPED_TRACE(round);
+        killAt(round % kPurchases, finishLevels);
+        GameData& progress = *GameData::getInstance();
+        int levels = 0;
+        while (levels < kLevelCount && progress.getHisLvScore(levels + 1) == kRunScore)
+            ++levels;
+        const int award =
+            static_cast<int>(Formula::getInstance()->getScoreByLv(kSectionCoins, 0, kRunScore, kRunDistance, 0, 0));
+        EXPECT_EQ(progress.getGold(), kGold + levels * award);
+        levelsPaid += levels;
+    }
+    EXPECT_GT(levelsPaid, 0);
 }
 
 } // namespace

@@ -113,10 +113,10 @@ TEST_F(RunFlow, AnEndlessRunHasOneResultFloorThatPaysOnce)
     start(Course().coins(20, 29), {.kind = RunKind::Endless});
     runTo(100);
     die();
+    const int gold = GameData::getInstance()->getGold();
     tap(kGiveUp);
     run().overlay()->InitSuccessWnd();
     EXPECT_EQ(findVisible(kResult).size(), 1u);
-    const int gold = GameData::getInstance()->getGold();
     tap("btnGet");
     until("GameLoading");
     EXPECT_EQ(GameData::getInstance()->getGold() - gold, 4);

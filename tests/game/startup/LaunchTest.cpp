@@ -51,18 +51,29 @@ TEST_F(Launch, RestoresTheChosenRide)
         EXPECT_EQ(std::tuple(RideConfig::gethasRide(), RideConfig::getIsRide(), RideConfig::getRideId()),
                   std::tuple(c.hasRide, c.mounted, c.rideId))
             << "ride " << c.index;
-        if (c.index >= 0 && c.index < 6) {
-            EXPECT_EQ(store().getBool("IsRide"), c.mounted) << "ride " << c.index;
-        }
+        EXPECT_EQ(store().getBool("IsRide"), !c.mounted) << "ride " << c.index;
     }
 }
 
-TEST_F(Launch, ARoleThatDoesNotExistBecomesTheFirst)
+TEST_F(Launch, ASavedLookThatTheRideLacksLeavesTheRiderOnIt)
+{
+    store().setInt("rideIndex", 3);
+    store().setBool("IsRide", false);
+    launch();
+    load(LoadMode::StartScreen);
+    EXPECT_TRUE(RideConfig::getIsRide());
+    EXPECT_FALSE(RideConfig::getRide(RideConfig::getRoleId(), RideConfig::getRideId()).szList2.empty());
+    EXPECT_FALSE(store().getBool("IsRide"));
+}
+
+TEST_F(Launch, ARoleThatDoesNotExistPlaysAsTheFirstAndIsLeftInTheSave)
 {
     store().setInt("roleIndex", 6);
     launch();
     EXPECT_EQ(RideConfig::getRoleId(), 0);
-    EXPECT_EQ(store().getInt("roleIndex"), 0);
+    load(LoadMode::StartScreen);
+    EXPECT_TRUE(find("Panel_1>part_dorvanis.csb"));
+    EXPECT_EQ(store().getInt("roleIndex"), 6);
 }
 
 TEST_F(Launch, TheSplashEndsEvenWithoutItsPicture)
