@@ -49,6 +49,8 @@ inline constexpr std::string_view PetIndex = "petIndex";
 inline constexpr std::string_view FirstPlay = "firstPlay";
 /// True once the guide run has been finished.
 inline constexpr std::string_view IsNewbie = "isNewbie";
+/// From the first finish of the guide run until the title has paid its award.
+inline constexpr std::string_view GuideAwardDue = "__GUIDE_AWARD_DUE__";
 /// "level:stars,score;" for each level.
 inline constexpr std::string_view LevelRecords = "__LvInfo";
 inline constexpr std::string_view CurrentChapter = "__CurChapter__ID";

@@ -125,11 +125,14 @@ void GamePlayScene::closeGuide()
 GamePlayScene::Pass GamePlayScene::finishGuideRun()
 {
     m_bPauseRun = true;
-    // The title pays the guide's award while the flag is still set, so only a first finish leaves it so.
-    if (m_pUserDefault->getBool(StoreKey::IsNewbie))
+    // Only a first finish earns the title's award. It is due in the same commit that records the guide as done, so
+    // that a kill on the way to the title keeps it.
+    if (m_pUserDefault->getBool(StoreKey::IsNewbie)) {
         PlayerData::getInstance()->m_bIsGuide = false;
-    else
+    } else {
         m_pUserDefault->setBool(StoreKey::IsNewbie, true);
+        m_pUserDefault->setBool(StoreKey::GuideAwardDue, true);
+    }
     director().replaceScene(GameLoading::preLoadScene(LoadMode::Title));
     return Pass::Stop;
 }

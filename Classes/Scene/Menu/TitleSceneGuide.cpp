@@ -24,7 +24,10 @@ void TitleScene::newHandGuide()
     m_pGuideButton = &onClick(*m_pRoot, "btn_guide", this, &TitleScene::btnNewHandGuideCallback);
     m_pGuideButton->setPosition({m_pGuideButton->x() + 900, 640});
 
-    if (PlayerData::getInstance()->m_bIsGuide)
+    // The save says whether the award is still due, also after a restart on the way here or during the award.
+    PlayerData& record = *PlayerData::getInstance();
+    record.m_bIsGuide = store().getBool(StoreKey::GuideAwardDue);
+    if (record.m_bIsGuide)
         showGuideAward();
     else if (!store().getBool(StoreKey::IsNewbie))
         showSpotlight();
@@ -41,6 +44,7 @@ void TitleScene::showGuideAward()
         GameData& progress = *GameData::getInstance();
         progress.addDiamond(kGuideAwardDiamonds);
         progress.addGold(kGuideAwardGold);
+        store().setBool(StoreKey::GuideAwardDue, false);
         progress.UpdateMoney();
         scheduleOnce(&TitleScene::popSignWndCallback, kSignInDelay);
     });

@@ -11,6 +11,7 @@
 #include "Scene/Rewards/TreasureHunt.h"
 #include "Scene/Shop/chooseRide.h"
 #include "Scene/Shop/chooseRole.h"
+#include "tests/autoplay/Autoplayer.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Trial.h"
 
@@ -37,6 +38,10 @@ constexpr int kAwardGold = 500;
 constexpr int kRunScore = 5000;
 constexpr int kRunDistance = 3000;
 constexpr int kSectionCoins = 100;
+constexpr int kGuideAwardGold = 5000;
+constexpr int kGuideAwardDiamonds = 36;
+/// From the end of the guide run to a while after the title has paid its award.
+constexpr int kGuideEndFrames = 300;
 
 /// Marks a moment at which a kill is worth trying.
 using Moment = std::function<void()>;
@@ -124,6 +129,19 @@ void finishLevels(GameSession& game, const Moment& moment)
         open<PickOffScene>(game);
         game.tap("btnGet");
         game.until("Chapter");
+    }
+    std::_Exit(0);
+}
+
+/// The guide run from the title, played out; then a moment at each frame from its end to after its award.
+void finishGuide(GameSession& game, const Moment& moment)
+{
+    game.tapAt({640, 360});
+    game.tap("btn_guide");
+    Autoplayer().playOut(game, 120);
+    for (int frame = 0; frame < kGuideEndFrames; ++frame) {
+        moment();
+        game.step();
     }
     std::_Exit(0);
 }
@@ -246,6 +264,27 @@ TEST_F(KilledWhileBuying, TheResultFloorPaysNoLaterThanItRecordsTheBest)
         levelsPaid += levels;
     }
     EXPECT_GT(levelsPaid, 0);
+}
+
+TEST_F(KilledWhileBuying, TheGuideAwardIsPaidOnceWhenTheGuideIsDone)
+{
+    int killsBeforeTheAward = 0;
+    for (int round = 0; round < rounds(kPurchases); ++round) {
+        SCOPED_TRACE(round);
+        GameSession& game = killAt(round * kGuideEndFrames / rounds(kPurchases), finishGuide);
+        const bool isDone = store().getBool(StoreKey::IsNewbie);
+        killsBeforeTheAward += isDone && spentGold() == 0;
+        for (int launch = 0; launch < 2; ++launch) {
+            game.until("startGame");
+            game.tapAt({640, 360});
+            game.until("TitleScene");
+            game.wait(5);
+            EXPECT_EQ(-spentGold(), isDone * kGuideAwardGold);
+            EXPECT_EQ(-spentDiamonds(), isDone * kGuideAwardDiamonds);
+            game.restart();
+        }
+    }
+    EXPECT_GT(killsBeforeTheAward, 0);
 }
 
 } // namespace

@@ -354,8 +354,12 @@ TEST_F(GuideRun, TeachesFourStepsAndLeavesItsAwardDueOnlyTheFirstTime)
 {
     finishGuide();
     EXPECT_TRUE(store().getBool(StoreKey::IsNewbie));
+    EXPECT_TRUE(store().getBool(StoreKey::GuideAwardDue));
     EXPECT_TRUE(record().m_bIsGuide);
+    // As the title leaves it once it has paid.
+    store().setBool(StoreKey::GuideAwardDue, false);
     finishGuide();
+    EXPECT_FALSE(store().getBool(StoreKey::GuideAwardDue));
     EXPECT_FALSE(record().m_bIsGuide);
 }
 
