@@ -162,6 +162,19 @@ TEST_F(Contest, ShowsTheOwnPlaceAsAMedalANumberOrUnranked)
     }
 }
 
+TEST_F(Contest, RanksStandByTheirPlacesHoweverShortTheList)
+{
+    openContest();
+    for (const int count : {1, 2, 3, 6}) {
+        openRanks(count, 1);
+        const auto& rows = until("ScoreRankLayer>ScrollView_1").children();
+        ASSERT_EQ(rows.size(), count);
+        for (int place = 1; const Node* row : rows)
+            EXPECT_EQ(row->y(), count * 100 + 95 - (place++ - 1) * 100) << count;
+        tap("ScoreRankLayer>btn_close");
+    }
+}
+
 TEST_F(Contest, TheWaitOverlayOffersAWayOutAfterTenSeconds)
 {
     openContest();
