@@ -90,6 +90,11 @@ TEST_F(Contest, ClaimsOnlyAnAwardWhoseRunsAreIn)
 {
     openGoldAwards(R"("_nJoinCount": 7)");
     const int before = gold();
+    // The runs are counted when a button is pressed, not shown by its look.
+    for (const char* name : {"btn_award1", "btn_award1_0", "btn_award1_0_0"}) {
+        const auto& button = *find<Widget>(name);
+        EXPECT_TRUE(button.isEnabled() && button.isBright()) << name;
+    }
     tap("btn_award1_0");
     EXPECT_FALSE(find("netwaitlayer"));
 
