@@ -74,10 +74,20 @@ void MatchPlayerLayer::giveUp(float)
 
 void MatchPlayerLayer::FinishTiantiMatchCallback()
 {
-    reveal(Contestant::opponent(true));
+    ShowFinshTTMatchEffect();
 }
 
 void MatchPlayerLayer::FinishDuizhanMatchCallback()
+{
+    ShowFinshDuizhanMatchEffect();
+}
+
+void MatchPlayerLayer::ShowFinshTTMatchEffect()
+{
+    reveal(Contestant::opponent(true));
+}
+
+void MatchPlayerLayer::ShowFinshDuizhanMatchEffect()
 {
     reveal(Contestant::opponent(false));
 }

@@ -20,6 +20,8 @@ private:
     void initView();
     void WaitCallback(float dt);
     void giveUp(float dt);
+    void ShowFinshTTMatchEffect();
+    void ShowFinshDuizhanMatchEffect();
     void reveal(const Contestant& opponent);
     void FinishShowFinshMatchEffect();
     void OnRemoveMatchLayer(float dt);
