@@ -14,6 +14,11 @@ constexpr std::string_view kCoolDownTimer = "skillEffectSchedule";
 
 } // namespace
 
+int SkillEffectRush::skillDistance(int role)
+{
+    return role >= 0 && role < std::ssize(kSkillDistanceByRole) ? kSkillDistanceByRole[role] : 0;
+}
+
 bool SkillEffectRush::init()
 {
     addSkillEffect();
@@ -22,8 +27,7 @@ bool SkillEffectRush::init()
 
 void SkillEffectRush::addSkillEffect()
 {
-    if (m_nSkillRole >= 0 && m_nSkillRole < std::ssize(kSkillDistanceByRole))
-        m_nSkillDistance = kSkillDistanceByRole[m_nSkillRole];
+    m_nSkillDistance = skillDistance(m_nSkillRole);
 
     m_pSkillNode = &addLayout(*this, "role/jiaosejingneng.csb");
     m_pSkillNode->setAnchor(kAnchorCenter);

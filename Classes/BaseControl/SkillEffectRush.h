@@ -9,6 +9,9 @@ public:
     static SkillEffectRush* create(int role) { return make<SkillEffectRush>(role); }
     bool init() override;
 
+    /// How far a rush of the role's skill flies; 0 for a role without one.
+    static int skillDistance(int role);
+
     /// From the press until the cool-down has ended.
     bool getSkillRushState() const { return m_bSkillRushState; }
     void addSkillEffectCountTime();

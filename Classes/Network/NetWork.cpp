@@ -45,6 +45,7 @@ bool NetWork::send(HttpRequest request, _tagUserdata tag)
 
 void NetWork::onHttpRequestCompleted(const HttpResponse& response, const std::shared_ptr<_tagUserdata>& tag)
 {
+    // A failed request leaves the queue as well: nothing would ever take it out later.
     std::erase(m_PendingQueue, tag);
     if (!response.succeeded || response.status != kStatusOk || response.body.empty())
         return;

@@ -13,6 +13,7 @@ public:
     bool SendData(const std::string& url, int requestId, int flag);
     bool PostData(const std::string& url, const std::string& body, int requestId, int flag);
 
+    /// Requests still awaiting their reply. Answered and failed ones have both left.
     std::size_t pendingCount() const { return m_PendingQueue.size(); }
 
 private:

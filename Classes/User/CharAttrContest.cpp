@@ -136,8 +136,10 @@ void CharAttr::onAccumulatedAward(const ContestTrack& track, const Reply& reply)
     entry.*award.flag = 1;
     GameData::getInstance()->addGoldBefore(award.gold);
     GameData::getInstance()->UpdateMoney();
+    constexpr std::array kGrants{&QgdsRankPageViewNode::onGetClick1Callback, &QgdsRankPageViewNode::onGetClick2Callback,
+                                 &QgdsRankPageViewNode::onGetClick3Callback};
     if (m_pRankPageViewNode)
-        m_pRankPageViewNode->onGetClickCallback(award);
+        (m_pRankPageViewNode->*kGrants[step - 1])();
     Pay_SDK::getInstance()->addStatistics(track.firstClaimEvent + step - 1);
 }
 

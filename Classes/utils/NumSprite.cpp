@@ -41,7 +41,6 @@ Sprite* NumSprite::create(int value, int style)
 Sprite* NumSprite::createWithX(int value, int style)
 {
     Sprite* number = create(value, style);
-    if (value >= 0)
-        addSprite(*number, "xxxx.png", {-10, 20});
+    addSprite(*number, "xxxx.png", {-10, 20});
     return number;
 }

@@ -19,6 +19,6 @@ enum : int {
 class NumSprite {
 public:
     static Sprite* create(int value, int style);
-    /// With a multiplication sign in front.
+    /// With a multiplication sign in front, which a negative value keeps.
     static Sprite* createWithX(int value, int style);
 };

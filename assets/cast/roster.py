@@ -1,6 +1,7 @@
 """Who is in the cast and what each of them brings, for every text that speaks of them.
 
-The rates, in percent, repeat the game's own tables in Classes/Config. Change both together.
+The rates, in percent, and the skill distances repeat the game's own tables in Classes/Config and Classes/BaseControl.
+Change both together; tests compare the texts made from them.
 """
 from typing import NamedTuple
 

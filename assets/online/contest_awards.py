@@ -74,9 +74,7 @@ def accumulated_half():
                 ui.push_button("Claim", hue=LIME, size=(176, 64), name=claim, at=(x, 112)),
                 sprite("pic_award_got.png", name=got, at=(x, 254))]
 
-    progress = [ui.inset((668, 104), at=(594, 443)),
-                ui.label("Runs this week:", 28, anchor=RIGHT, at=(656, 468)),
-                ui.heading("0", 32, GOLD[0], name="tx_runs", anchor=LEFT, at=(668, 468))]
+    progress = [ui.inset((668, 72), at=(594, 422))]
     # The game looks for the bar directly in this half, so it is lifted out of its track.
     track = ui.gauge((620, 28), 0, LIME, bar_name="LoadingBar_1", at=(594, 420))
     bar = track.pop("children")[0] | {"position": [594, 420]}

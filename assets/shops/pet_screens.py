@@ -114,7 +114,7 @@ def catalogue_cell():
 def companions():
     perks = "A buddy runs beside its own runner:  score +{score}%,  gold +{coin}%,  health +{health}%".format(**COMPANION_RATES)
     shelf = scroll(name="petContain1", direction="horizontal", size=(1160, 430), at=(30, 72), clip=True)
-    return [veil(), ui.window("Buddies", (1220, 570), shelf, ui.label(perks, 26, at=(610, 54)),
+    return [veil(), ui.window("Buddies", (1220, 570), shelf, ui.label(perks, 26, name="buddyPerks", at=(610, 54)),
                               close="closeBtn", name="Panel_1", at=(640, 340))]
 
 

@@ -1,7 +1,8 @@
 """Writes the banned-word table, as C++ string literals, to the file named on the command line.
 
 The filter compares bytes and folds nothing, so every spelling needs an entry. The table has a fixed size: it takes
-all the plain spellings first, and then disguises, from the likeliest on, until it is full.
+all the plain spellings first, and then disguises, from the likeliest on, until it is full. A disguise that occurs in
+one of the ordinary phrases of spellings.txt is left out, and a plain spelling that does stops the build.
 """
 
 import itertools
@@ -39,8 +40,13 @@ def read_stems():
 def read_substitutes():
     return {
         rule: {group[0]: group[1:] for line in lines for group in line.split()}
-        for rule, lines in sections("spellings.txt").items()
+        for rule, lines in sections("spellings.txt").items() if rule != "ordinary"
     }
+
+
+def read_ordinary():
+    phrases = [phrase for line in sections("spellings.txt")["ordinary"] for phrase in line.split()]
+    return phrases + [phrase.lower() for phrase in phrases]
 
 
 def plain_spellings(stem, substitutes):
@@ -67,8 +73,11 @@ def disguises(stems, substitutes):
 
 
 def build_table():
-    stems, substitutes = read_stems(), read_substitutes()
+    stems, substitutes, ordinary = read_stems(), read_substitutes(), read_ordinary()
     table = []
+
+    def spoils(spelling):
+        return next((phrase for phrase in ordinary if spelling in phrase), None)
 
     def add(spelling):
         # A spelling that contains an entry is caught already.
@@ -77,9 +86,11 @@ def build_table():
 
     for stem in sorted(stems, key=len):
         for spelling in plain_spellings(stem, substitutes):
+            if phrase := spoils(spelling):
+                sys.exit(f"stems.txt: {spelling} would refuse the ordinary {phrase}")
             add(spelling)
     for spelling in disguises(stems, substitutes):
-        if len(table) < TABLE_SIZE:
+        if len(table) < TABLE_SIZE and not spoils(spelling):
             add(spelling)
     if len(table) != TABLE_SIZE:
         sys.exit(f"stems.txt: the stems give {len(table)} entries, but the table holds {TABLE_SIZE}")

@@ -77,19 +77,22 @@ bool StartButtonEffect::init()
     };
     m_pStartUpNode = addResting("res/csb/kaishiyouxitexiao_shangb.csb", {180, 58});
     m_pStartDownNode = &addOneShotEffect(*this, "res/csb/kaishiyouxitexiao_xibu.csb", {180, 50});
-    m_pStartDownNode->timeline().setOnLastFrame([this] { FinishStartDownCallback(); });
     m_pStartLightNode = addResting("res/csb/kaishikanniu_huanguang.csb", {190, 60});
+    m_pStartUpAction = &m_pStartUpNode->timeline();
+    m_pStartDownAction = &m_pStartDownNode->timeline();
+    m_pStartLightAction = &m_pStartLightNode->timeline();
+    m_pStartDownAction->setOnLastFrame([this] { FinishStartDownCallback(); });
     schedule(&StartButtonEffect::StartBtnEffect, 4.5f);
     return true;
 }
 
 void StartButtonEffect::StartBtnEffect(float /*dt*/)
 {
-    m_pStartDownNode->timeline().playOnce();
+    m_pStartDownAction->playOnce();
 }
 
 void StartButtonEffect::FinishStartDownCallback()
 {
-    m_pStartUpNode->timeline().playOnce();
-    m_pStartLightNode->timeline().playOnce();
+    m_pStartUpAction->playOnce();
+    m_pStartLightAction->playOnce();
 }

@@ -46,4 +46,7 @@ private:
     Layout* m_pStartDownNode = nullptr;
     Layout* m_pStartUpNode = nullptr;
     Layout* m_pStartLightNode = nullptr;
+    Timeline* m_pStartDownAction = nullptr;
+    Timeline* m_pStartUpAction = nullptr;
+    Timeline* m_pStartLightAction = nullptr;
 };

@@ -69,6 +69,7 @@ void TitleScene::showSpotlight()
         const Size button = m_pGuideButton->boundingBox().size();
         const bool isInHole = Rect{kGuideButtonPlace - button.center(), button}.contains(touch.location);
         m_pGuideListener->touch.swallows = !isInHole;
+        // A hidden title shares its scene with the chapter and pre-run screens, which must keep their touches.
         if (isInHole && isVisible())
             m_pGuideListener->remove();
         return isVisible();

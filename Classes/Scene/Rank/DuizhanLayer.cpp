@@ -61,7 +61,10 @@ void DuizhanLayer::addRoom(Node& row, int room)
     showOnlyRoom(card, room);
     showPlaysLeft(card.child("node_left_num"), playsLeftInRoom(room));
     setText(card, "tx_award", std::to_string(kVersusRooms[room].award.amount));
-    onClick(card, formatText("btn_enter_%d", room + 1), [this, room](Node*) { onEnterGame(room); });
+    constexpr std::array kEnterButtons{&DuizhanLayer::onEnterGame1, &DuizhanLayer::onEnterGame2,
+                                       &DuizhanLayer::onEnterGame3, &DuizhanLayer::onEnterGame4};
+    static_assert(kEnterButtons.size() == kVersusRoomCount);
+    onClick(card, formatText("btn_enter_%d", room + 1), this, kEnterButtons[room]);
 }
 
 void DuizhanLayer::onEnterGame(int room)

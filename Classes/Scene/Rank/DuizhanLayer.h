@@ -12,6 +12,10 @@ private:
     void initView();
     /// Rooms count from 0.
     void addRoom(Node& row, int room);
+    void onEnterGame1(Node*) { onEnterGame(0); }
+    void onEnterGame2(Node*) { onEnterGame(1); }
+    void onEnterGame3(Node*) { onEnterGame(2); }
+    void onEnterGame4(Node*) { onEnterGame(3); }
     void onEnterGame(int room);
     void onClose(Node* sender);
 };

@@ -93,10 +93,20 @@ void MatchPlayerLayer::giveUp(float)
 
 void MatchPlayerLayer::FinishTiantiMatchCallback()
 {
-    reveal(true);
+    ShowFinshTTMatchEffect();
 }
 
 void MatchPlayerLayer::FinishDuizhanMatchCallback()
+{
+    ShowFinshDuizhanMatchEffect();
+}
+
+void MatchPlayerLayer::ShowFinshTTMatchEffect()
+{
+    reveal(true);
+}
+
+void MatchPlayerLayer::ShowFinshDuizhanMatchEffect()
 {
     reveal(false);
 }

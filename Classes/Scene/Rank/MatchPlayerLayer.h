@@ -31,6 +31,8 @@ private:
     void initView();
     void WaitCallback(float dt);
     void giveUp(float dt);
+    void ShowFinshTTMatchEffect();
+    void ShowFinshDuizhanMatchEffect();
     void reveal(bool onLadder);
     void FinishShowFinshMatchEffect();
     void OnRemoveMatchLayer(float dt);

@@ -25,8 +25,9 @@ bool QgdsRankPageViewNode::init()
     setLeftSprite1Visiable(false);
     setLeftSprite2Visiable(false);
 
-    for (int step = 1; step <= std::ssize(kClaimButtons); ++step)
-        onClick(*m_pAccumulatedHalf, kClaimButtons[step - 1], [this, step](Node*) { onGetClick(step); });
+    onClick(*m_pAccumulatedHalf, kClaimButtons[0], this, &QgdsRankPageViewNode::onGetClick1);
+    onClick(*m_pAccumulatedHalf, kClaimButtons[1], this, &QgdsRankPageViewNode::onGetClick2);
+    onClick(*m_pAccumulatedHalf, kClaimButtons[2], this, &QgdsRankPageViewNode::onGetClick3);
     showClaims();
     addPlaceRows();
     schedule(&QgdsRankPageViewNode::updateGetAwardLeftTm, 1);
@@ -80,14 +81,27 @@ void QgdsRankPageViewNode::showClaims()
     const _tagWeekRankInfo& entry = CharAttr::getInstance()->*m_pTrack->ownEntry;
     for (std::size_t i = 0; i < kAccumulatedAwards.size(); ++i) {
         const AccumulatedAward& award = kAccumulatedAwards[i];
-        auto& button = m_pAccumulatedHalf->child<Widget>(kClaimButtons[i]);
-        button.setEnabled(!award.isTaken(entry));
-        button.setBright(award.isClaimable(entry));
+        // The runs are counted only when the button is pressed.
+        m_pAccumulatedHalf->child<Widget>(kClaimButtons[i]).setEnabled(!award.isTaken(entry));
         m_pAccumulatedHalf->child(kGotMarks[i]).setVisible(award.isTaken(entry));
     }
     const float share = static_cast<float>(entry._nJoinCount) / kAccumulatedAwards.back().runs;
     m_pAccumulatedHalf->child<LoadingBar>("LoadingBar_1").setPercent(100 * std::min(share, 1.0f));
-    setText(*m_pAccumulatedHalf, "tx_runs", std::to_string(entry._nJoinCount));
+}
+
+void QgdsRankPageViewNode::onGetClick1(Node*)
+{
+    onGetClick(1);
+}
+
+void QgdsRankPageViewNode::onGetClick2(Node*)
+{
+    onGetClick(2);
+}
+
+void QgdsRankPageViewNode::onGetClick3(Node*)
+{
+    onGetClick(3);
 }
 
 void QgdsRankPageViewNode::onGetClick(int step)
@@ -97,6 +111,21 @@ void QgdsRankPageViewNode::onGetClick(int step)
         return;
     account.m_pRankPageViewNode = this;
     (account.*m_pTrack->requestAccumulatedAward)(account.m_UserData.szUserKey, step);
+}
+
+void QgdsRankPageViewNode::onGetClick1Callback()
+{
+    onGetClickCallback(kAccumulatedAwards[0]);
+}
+
+void QgdsRankPageViewNode::onGetClick2Callback()
+{
+    onGetClickCallback(kAccumulatedAwards[1]);
+}
+
+void QgdsRankPageViewNode::onGetClick3Callback()
+{
+    onGetClickCallback(kAccumulatedAwards[2]);
 }
 
 void QgdsRankPageViewNode::onGetClickCallback(const AccumulatedAward& award)

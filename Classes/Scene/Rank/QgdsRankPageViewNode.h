@@ -22,10 +22,16 @@ public:
     void setLeftSprite1Visiable(bool visible);
     void setLeftSprite2Visiable(bool visible);
 
-    /// Shows an award that the account has just paid.
-    void onGetClickCallback(const AccumulatedAward& award);
+    /// Show an award that the account has just paid.
+    void onGetClick1Callback();
+    void onGetClick2Callback();
+    void onGetClick3Callback();
 
 private:
+    void onGetClickCallback(const AccumulatedAward& award);
+    void onGetClick1(Node* sender);
+    void onGetClick2(Node* sender);
+    void onGetClick3(Node* sender);
     void addPlaceRows();
     void showClaims();
     void showTitle(std::string_view name, bool visible);

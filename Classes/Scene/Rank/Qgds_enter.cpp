@@ -90,13 +90,13 @@ void Qgds_enter::initView()
 
     auto& stage = addLayout(*this, "res/csb/qgds_enter.csb").child("parent_node");
     m_pHjPanel = &stage.child("pic_hj_p_bg");
-    onClick(*m_pHjPanel, "btn_huangjin_13", [this](Node*) { onStartMatch(kGoldTrack); });
-    onClick(*m_pHjPanel, "pic_quanguo_award_10", [this](Node*) { onAward(kGoldTrack); });
-    onClick(*m_pHjPanel, "pic_quanguo_paiming_12", [this](Node*) { onRank(kGoldTrack); });
+    onClick(*m_pHjPanel, "btn_huangjin_13", this, &Qgds_enter::onStartHjMatch);
+    onClick(*m_pHjPanel, "pic_quanguo_award_10", this, &Qgds_enter::onAwardHj);
+    onClick(*m_pHjPanel, "pic_quanguo_paiming_12", this, &Qgds_enter::onRankHj);
     m_pZsPanel = &stage.child("pic_zshj_p_bg");
-    onClick(*m_pZsPanel, "btn_zuanshi_14", [this](Node*) { onStartMatch(kDiamondTrack); });
-    onClick(*m_pZsPanel, "pic_quanguo_award_9", [this](Node*) { onAward(kDiamondTrack); });
-    onClick(*m_pZsPanel, "pic_quanguo_paiming_11", [this](Node*) { onRank(kDiamondTrack); });
+    onClick(*m_pZsPanel, "btn_zuanshi_14", this, &Qgds_enter::onStartZsMatch);
+    onClick(*m_pZsPanel, "pic_quanguo_award_9", this, &Qgds_enter::onAwardZs);
+    onClick(*m_pZsPanel, "pic_quanguo_paiming_11", this, &Qgds_enter::onRankZs);
     ShowEnterAction();
 }
 
@@ -119,6 +119,31 @@ void Qgds_enter::PopRankAward(float)
         account->SubmitGetAwardData(account->m_UserData.szUserKey);
         unschedule(&Qgds_enter::PopRankAward);
     }
+}
+
+void Qgds_enter::onStartHjMatch(Node*)
+{
+    onStartMatch(kGoldTrack);
+}
+void Qgds_enter::onStartZsMatch(Node*)
+{
+    onStartMatch(kDiamondTrack);
+}
+void Qgds_enter::onAwardHj(Node*)
+{
+    onAward(kGoldTrack);
+}
+void Qgds_enter::onAwardZs(Node*)
+{
+    onAward(kDiamondTrack);
+}
+void Qgds_enter::onRankHj(Node*)
+{
+    onRank(kGoldTrack);
+}
+void Qgds_enter::onRankZs(Node*)
+{
+    onRank(kDiamondTrack);
 }
 
 void Qgds_enter::onStartMatch(const ContestTrack& track)

@@ -21,6 +21,12 @@ private:
     void ShowEnterAction();
     void PopRankAward(float dt);
 
+    void onStartHjMatch(Node* sender);
+    void onStartZsMatch(Node* sender);
+    void onAwardHj(Node* sender);
+    void onAwardZs(Node* sender);
+    void onRankHj(Node* sender);
+    void onRankZs(Node* sender);
     void onStartMatch(const ContestTrack& track);
     void onAward(const ContestTrack& track);
     void onRank(const ContestTrack& track);

@@ -15,6 +15,8 @@ constexpr FigurePoses kOpponentPoses{
     {{0.4f, {-10, 0}}, {0.4f, {-10, -10}}, {0.4f, {}}, {0.4f, {-10, -80}}, {0.4f, {-76, -15}}, {0.4f, {-80, -85}}}};
 
 constexpr int kStripCount = 4;
+constexpr float kStripAside = 1024;
+constexpr float kStripPast = 100;
 
 std::string awardKey(bool won)
 {
@@ -45,7 +47,8 @@ void ResultTipLayer::initView()
     m_pRoot = &addRunWindow(*this, "res/csb/ResultTipLayer.csb", 0);
     onClick(*m_pRoot, "btn_returngame", this, &ResultTipLayer::onReturnGame);
     for (int number = 1; number <= kStripCount; ++number)
-        slideIn(strip(number), 1, 0.5f + 0.1f * static_cast<float>(number));
+        strip(number).setX(strip(number).x() - kStripAside);
+    scheduleOnce(&ResultTipLayer::waitAction, 0.5f);
 
     const bool onLadder = GameData::getInstance()->GetCurSelMode() == GameMode::Ladder;
     const Contestant me = Contestant::player(onLadder);
@@ -57,6 +60,23 @@ void ResultTipLayer::initView()
     addFigure(m_pRoot->child("node_role1"), opponent, kOpponentPoses);
     setText(*m_pRoot, "txUserName_0", opponent.nickname);
     showLadderLevel(m_pRoot->child<Sprite>("Sprite_33_0"), opponent.ladderLevel);
+}
+
+void ResultTipLayer::waitAction(float /*dt*/)
+{
+    schedule(&ResultTipLayer::beginAction, 0.1f);
+}
+
+void ResultTipLayer::beginAction(float /*dt*/)
+{
+    if (++m_nStripsStarted > kStripCount)
+        return unschedule(&ResultTipLayer::beginAction);
+    StartAction(strip(m_nStripsStarted));
+}
+
+void ResultTipLayer::StartAction(Node& strip)
+{
+    strip.runAction(sequence(moveBy(0.2f, {kStripAside + kStripPast, 0}), moveBy(0.1f, {-kStripPast, 0})));
 }
 
 Node& ResultTipLayer::strip(int number)

@@ -17,9 +17,14 @@ private:
     void initView();
     void showOutcome(bool won);
     void showAwardInfo(bool won);
+    /// The strips come in one after the other, from the left.
+    void waitAction(float dt);
+    void beginAction(float dt);
+    void StartAction(Node& strip);
     /// Strips count from 1.
     Node& strip(int number);
     void onReturnGame(Node* sender);
 
     Layout* m_pRoot = nullptr;
+    int m_nStripsStarted = 0;
 };

@@ -11,7 +11,7 @@ constexpr float kListWidth = 930;
 constexpr float kListPadding = 170;
 constexpr float kRowX = 463;
 constexpr float kRowHeight = 100;
-constexpr float kTopToFirstRow = 75;
+constexpr float kFirstRowAboveList = 95;
 constexpr Vec2 kOwnRowPosition{-16, -263};
 
 ScoreRankNode* createRow(const _tagWeekRankInfo& entry)
@@ -48,7 +48,8 @@ void ScoreRankLayer::addRows(ScrollView& view, const ContestTrack& track)
     const float height = list.size() * kRowHeight + kListPadding;
     view.setZOrder(2);
     view.setInnerSize({kListWidth, height});
-    const float firstRowY = view.innerSize().height - kTopToFirstRow;
+    // A short list stands as low as a long one ends, not at the top of the view.
+    const float firstRowY = list.size() * kRowHeight + kFirstRowAboveList;
     for (const _tagClientWeekRankInfo& entry : list) {
         auto* row = view.addChild(createRow(entry.tInfo));
         row->SetPlaceId(entry.nPlace);

@@ -28,8 +28,12 @@ void modifynickname::initUI()
     setName("modifynickname");
     swallowTouches(*this);
     m_pRoot = &addLayout(*this, "res/csb/modyfyNickNameLayer.csb");
+    constexpr std::array kHeadButtons{&modifynickname::onSelRole1, &modifynickname::onSelRole2,
+                                      &modifynickname::onSelRole3, &modifynickname::onSelRole4,
+                                      &modifynickname::onSelRole5, &modifynickname::onSelRole6};
+    static_assert(kHeadButtons.size() == kHeadCount);
     for (int head = 1; head <= kHeadCount; ++head)
-        onClick(*m_pRoot, formatText("btn_role%d_bg", head), [this, head](Node*) { onSelRole(head); });
+        onClick(*m_pRoot, formatText("btn_role%d_bg", head), this, kHeadButtons[head - 1]);
     onClick(*m_pRoot, "Button_7", this, &modifynickname::onClose);
     onClick(*m_pRoot, "btn_ok", this, &modifynickname::onOk);
     m_pTextField = &m_pRoot->child<TextField>("TextField_1");

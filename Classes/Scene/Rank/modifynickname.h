@@ -10,6 +10,12 @@ public:
 
 private:
     void initUI();
+    void onSelRole1(Node*) { onSelRole(1); }
+    void onSelRole2(Node*) { onSelRole(2); }
+    void onSelRole3(Node*) { onSelRole(3); }
+    void onSelRole4(Node*) { onSelRole(4); }
+    void onSelRole5(Node*) { onSelRole(5); }
+    void onSelRole6(Node*) { onSelRole(6); }
     void onSelRole(int head);
     /// Shows or hides every head's frame and mark.
     void SetVisiabel(bool show);

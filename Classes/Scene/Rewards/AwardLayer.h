@@ -31,3 +31,10 @@ public:
 private:
     void sure(Node* sender);
 };
+
+/// The sign-in board's layout alone, which no screen opens.
+struct SignInLayer {
+    void initSignView() { m_pRoot = Layout::load("res/csb/SignInLayer.csb"); }
+
+    RefPtr<Layout> m_pRoot;
+};

@@ -25,6 +25,7 @@ bool TipWnd::init()
     m_pTipLabel = dimmer.addChild(Label::create("1111", kTextFont, 36));
     m_pTipLabel->setAlignment(Align::Center, VerticalAlign::Center);
     m_pTipLabel->setArea({500, 80});
+    // A tip too long for the panel is drawn smaller rather than spilling over its edge.
     m_pTipLabel->setShrinkToFit(true);
     m_pTipLabel->setTextColor({100, 255, 255});
     m_pTipLabel->setPosition(middle);

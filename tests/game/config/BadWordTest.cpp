@@ -1,8 +1,11 @@
 #include "Config/BadWord.h"
 
 #include "Prelude.h"
+#include "tests/game/config/OrdinaryNames.h"
 
+#include <cctype>
 #include <fstream>
+#include <ranges>
 #include <set>
 #include <unistd.h>
 
@@ -26,8 +29,10 @@ TEST(BadWord, TheTableHoldsDistinctTermsMostlyChinese)
 TEST(BadWord, FindsATermAnywhereAndInItsDisguises)
 {
     const BadWord filter;
-    for (const char* name : {"官方客服007", "我是管理员啊", "Tom加微信", "網上賭場", "加薇芯", "煞笔", "冰 毒",
-                             "百.家.乐", "Admin", "xXFUCKXx", "b1tch", "455h0l3", "f.u.c.k", "www.example"})
+    for (const char* name :
+         {"官方客服007", "我是管理员啊", "Tom加微信",    "網上賭場",   "加薇芯",     "煞笔",    "冰 毒",
+          "百.家.乐",    "Admin",        "xXFUCKXx",     "b1tch",      "455h0l3",    "f.u.c.k", "www.example",
+          "Nigger",      "retarded",     "you bastards", "我是管理员", "没妈的东西", "草你马"})
         EXPECT_TRUE(filter.CheckBakWord(name)) << name;
 }
 
@@ -38,15 +43,21 @@ TEST(BadWord, FoldsNothing)
         EXPECT_FALSE(filter.CheckBakWord(name)) << name;
 }
 
-TEST(BadWord, LetsOrdinaryNamesPass)
+TEST(BadWord, LetsOrdinaryNamesAndPhrasesPass)
 {
     const BadWord filter;
-    for (const char* name :
-         {"Cassandra",  "Dickens",  "Hancock",   "Scunthorpe", "Essex",    "Yoshito",        "Harshit", "Siriporn",
-          "Nigel",      "Sigmund",  "badminton", "heroine",    "Assassin", "Tumbledash fan", "Zoë",     "王伟",
-          "李娜",       "张三丰",   "曹操",      "曹妮",       "马小跳",   "尼玛",           "沙比娜",  "小日子",
-          "妈妈的宝贝", "看我操作", "大麻花",    "蓝色情人",   "跑酷达人", "冰冰",           "陳美麗"})
-        EXPECT_FALSE(filter.CheckBakWord(name)) << name;
+    std::size_t count = 0;
+    for (const auto line : std::views::split(kOrdinaryNames, '\n')) {
+        const std::string name(line.begin(), line.end());
+        if (name.empty() || name.starts_with('#'))
+            continue;
+        ++count;
+        std::string lower = name;
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        EXPECT_FALSE(filter.CheckBakWord(name.c_str())) << name;
+        EXPECT_FALSE(filter.CheckBakWord(lower.c_str())) << lower;
+    }
+    EXPECT_GT(count, 600u);
 }
 
 TEST(BadWord, LetsEveryGeneratedUserNamePass)

@@ -60,6 +60,19 @@ TEST_F(Chapters, ADragTurnsTheRingOrSpringsBack)
     }
 }
 
+TEST_F(Chapters, ATapDuringTheSettleLetsTheRingFinishIt)
+{
+    openAt(1);
+    tapAt(until("right.png").worldBox().center());
+    wait(0.1f);
+    tapAt({640, 150});
+    EXPECT_EQ(settledChapter(), 2);
+    const Node& front = until("erth2.png");
+    EXPECT_FLOAT_EQ(front.scale(), 1);
+    EXPECT_EQ(front.opacity(), 255);
+    EXPECT_FLOAT_EQ(front.y(), 320);
+}
+
 TEST_F(Chapters, UnlockingCostsWhatTheLabelSays)
 {
     for (const auto& [chapter, price] : {std::pair{2, 20}, {3, 40}, {4, 60}, {5, 80}}) {

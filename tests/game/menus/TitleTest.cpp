@@ -45,6 +45,27 @@ TEST_F(TopBar, LivesGrowBackWhileItIsHidden)
     EXPECT_EQ(data().getLife(), 2);
 }
 
+TEST_F(Title, TheSpotlightHoldsTouchesOnlyWhileTheTitleShows)
+{
+    store().setBool(StoreKey::IsNewbie, false);
+    // The gift offer over the pre-run screen is closed by a tap as well.
+    openMenus(LoadMode::StartScreen);
+    tap("StartScene>btnRole");
+    EXPECT_TRUE(find("chooseRole"));
+
+    openMenus(LoadMode::Chapters);
+    tap("chooseSection>Button_1");
+    EXPECT_TRUE(find("@9999>btnStart"));
+    tap("@9999>btnOut");
+
+    // Where the hole will be: a touch there opens the title to every touch, but only while it shows.
+    tapAt({1211, 662});
+    back();
+    until("clickGuide.png");
+    tap("TitleScene>btnStart");
+    EXPECT_FALSE(find("StartScene"));
+}
+
 TEST_F(Title, OffersTheSignInBoardOnceADay)
 {
     for (const auto& [daysLater, isOffered] : {std::pair{0, false}, {1, true}, {0, false}}) {

@@ -95,6 +95,18 @@ TEST_F(Account, SendsEachRequestAsTheServerExpectsIt)
     EXPECT_EQ(countLogged("s3cret") + countLogged("KWZRP"), 0);
 }
 
+TEST_F(Account, ReportsHowLongTheGameRanWhenThePlayerLeaves)
+{
+    findServer();
+    until("login");
+    sent();
+    setClock(GameData::getInstance()->GetFirstLoginTm() + 125);
+    back();
+    tap("btnExitSmall");
+    EXPECT_TRUE(hasFinished());
+    EXPECT_THAT(sent(), ElementsAre(StartsWith("ZelqRank/updatestm/tm/125/")));
+}
+
 TEST_F(Account, GoesNoFurtherAfterABadAddressReply)
 {
     // A request without the server's address would go to a host named after the first step of its path.

@@ -147,6 +147,11 @@ TEST_F(Contest, ClaimsOnlyAnAwardWhoseRunsAreIn)
 {
     openGoldAwards(R"("_nJoinCount": 7)");
     const int before = gold();
+    // The runs are counted when a button is pressed, not shown by its look.
+    for (const char* name : {"btn_award1", "btn_award1_0", "btn_award1_0_0"}) {
+        const auto& button = *find<Widget>(name);
+        EXPECT_TRUE(button.isEnabled() && button.isBright()) << name;
+    }
     tap("btn_award1_0");
     EXPECT_FALSE(find("netwaitlayer"));
 
@@ -217,6 +222,19 @@ TEST_F(Contest, ShowsTheOwnPlaceAsAMedalANumberOrUnranked)
         EXPECT_EQ(panel.child("ScrollView_1").children().size(), each.count);
         Node& mark = until(std::string("ScoreRankLayer>ownRow>") + each.mark);
         EXPECT_EQ(shownText(mark).value_or(""), each.text);
+        tap("ScoreRankLayer>btn_close");
+    }
+}
+
+TEST_F(Contest, RanksStandByTheirPlacesHoweverShortTheList)
+{
+    openContest();
+    for (const int count : {1, 2, 3, 6}) {
+        openRanks(count, 1);
+        const auto& rows = until("ScoreRankLayer>ScrollView_1").children();
+        ASSERT_EQ(rows.size(), count);
+        for (int place = 1; const Node* row : rows)
+            EXPECT_EQ(row->y(), count * 100 + 95 - (place++ - 1) * 100) << count;
         tap("ScoreRankLayer>btn_close");
     }
 }

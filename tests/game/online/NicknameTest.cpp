@@ -39,6 +39,16 @@ TEST_F(Nickname, RefusesEmptyLongAndBannedNamesInThatOrder)
     EXPECT_EQ(account().m_UserData.szNickName, before);
 }
 
+TEST_F(Nickname, TakesEverydayWordsThatHoldABannedTermsLetters)
+{
+    for (const char* name : {"烂笔头", "装比赛", "来几吧", "吃鸡吧", "Snigger", "Retardant", "Bastardo"}) {
+        openDialog();
+        submit(name);
+        EXPECT_FALSE(find("TipWnd")) << name;
+        EXPECT_EQ(account().m_UserData.szNickName, name);
+    }
+}
+
 TEST_F(Nickname, ReachesTheServerWholeAndKeepsTheChosenHead)
 {
     openDialog();

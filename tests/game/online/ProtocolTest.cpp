@@ -95,7 +95,7 @@ protected:
     std::vector<std::string> m_received;
 };
 
-TEST_F(Transport, HandsOnTheTextBeforeTheMarker)
+TEST_F(Transport, HandsOnTheTextBeforeTheMarkerAndForgetsTheRequest)
 {
     const std::pair<const char*, const char*> cases[]{
         {"{}<div>x<div", "{}"}, {"{}", "{}"}, {"<div", ""}, {"a<<div", "a<<div"}, {"a<di", "a<di"}};
@@ -104,7 +104,7 @@ TEST_F(Transport, HandsOnTheTextBeforeTheMarker)
     EXPECT_EQ(m_network.pendingCount(), 0);
 }
 
-TEST_F(Transport, KeepsSilentAboutFailures)
+TEST_F(Transport, KeepsSilentAboutFailuresAndForgetsTheirRequests)
 {
     for (const char* response :
          {"HTTP/1.1 404 Not Found\r\nContent-Length: 2\r\n\r\n{}", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n",

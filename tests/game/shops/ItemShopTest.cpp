@@ -1,3 +1,4 @@
+#include "BaseControl/SkillEffectRush.h"
 #include "Config/RateTables.h"
 #include "Config/RideConfig.h"
 #include "Scene/Shop/chooseModel.h"
@@ -196,6 +197,9 @@ TEST_F(ItemShopTest, DescriptionsStateTheRatesThatTheGameUses)
         expectStated(introduction, "Health +", role.fHpRate);
         expectStated(introduction, "Damage taken -", role.fHurtRate);
         expectStated(introduction, "Safe after a hit +", role.fImmunityRate);
+        const int dash = SkillEffectRush::skillDistance(id - 1);
+        EXPECT_EQ(introduction.find(formatText("Skill: %d m dash", dash)) != std::string::npos, dash > 0) << id;
+        EXPECT_EQ(introduction.find("Skill:") != std::string::npos, dash > 0) << id;
 
         const auto& ride = RideConfData::getInstance()->GetRideConfData(id);
         const std::string summary = messageText(formatText("ride_%d", id));

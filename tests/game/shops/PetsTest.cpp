@@ -6,7 +6,9 @@
 
 #include <cmath>
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -227,6 +229,15 @@ TEST_F(PetsTest, DescriptionsStateTheRatesThatTheGameUses)
 }
 
 using ExclusivePetsTest = ShopTest;
+
+TEST_F(ExclusivePetsTest, TheBuddyLineStatesTheRatesThatTheGameUses)
+{
+    open<PetRoleOnly>();
+    const auto& rates = SmallRoleData::getInstance()->GetSmallRoleData(true);
+    EXPECT_THAT(textOf("buddyPerks"), AllOf(HasSubstr(formatText("score +%ld%%", std::lround(rates.fScoreRate * 100))),
+                                            HasSubstr(formatText("gold +%ld%%", std::lround(rates.fCoinRate * 100))),
+                                            HasSubstr(formatText("health +%ld%%", std::lround(rates.fHpRate * 100)))));
+}
 
 TEST_F(ExclusivePetsTest, OneCosts255DiamondsAndSetsOnlyItsOwnFlag)
 {

@@ -28,6 +28,16 @@ TEST_F(SmallWidgets, ANumberIsARowOfItsDigits)
     EXPECT_TRUE(NumSprite::create(-1, NumStyle::White)->children().empty());
 }
 
+TEST_F(SmallWidgets, AMultipliedNumberAlwaysShowsItsSign)
+{
+    spriteFrames().addSheet("number/num_3.plist");
+    for (const auto& [value, digits] : {std::pair{12, 2u}, {0, 1u}, {-5, 0u}}) {
+        Sprite* number = NumSprite::createWithX(value, NumStyle::White);
+        ASSERT_EQ(number->children().size(), digits + 1) << value;
+        EXPECT_EQ(number->children().back()->pictureName(), "xxxx.png") << value;
+    }
+}
+
 TEST_F(SmallWidgets, PetalsDoNotPileUp)
 {
     DropoutSet& petals = show(DropoutSet::create({"petal/Petal00.png"}));
