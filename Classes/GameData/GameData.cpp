@@ -61,7 +61,7 @@ GameData* GameData::getInstance()
 GameData::GameData()
     : m_nInfiniteMaxScore(store().getInt(StoreKey::InfiniteMaxScore)),
       m_nLastShowSignDay(store().getInt(StoreKey::LastSignInShownDay, -1)),
-      m_nFirstLoginTm(static_cast<int>(wallClock().seconds())),
+      m_nFirstLoginTm(wallClock().seconds()),
       m_nVip(store().getInt(StoreKey::VipLevel)),
       m_nCurDay(store().getInt(StoreKey::CurrentDay))
 {

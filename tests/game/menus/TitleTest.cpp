@@ -36,6 +36,23 @@ TEST_F(TopBar, LivesGrowBackOneInFiveMinutesUpToFive)
     }
 }
 
+TEST_F(TopBar, LivesReadTheTimeOfTheLastGrantAfter2038AsOlderSavesWroteItToo)
+{
+    constexpr std::int64_t kAfterTheTurn = 2'147'484'000;
+    // The same moment, 200 s before, as this game writes it and as a 32-bit number turned it.
+    for (const auto& [stamp, livesAfter] : {std::pair{"2147483800", 2}, {"-2147483496", 2}, {"2147483000", 5}}) {
+        SCOPED_TRACE(stamp);
+        setClock(kAfterTheTurn);
+        openMenus(LoadMode::Chapters, {.lives = 2});
+        store().setString(StoreKey::LastLifeTime, stamp);
+        for (int frame = 0; frame < 70; ++frame) {
+            setClock(kAfterTheTurn);
+            step();
+        }
+        EXPECT_EQ(data().getLife(), livesAfter);
+    }
+}
+
 TEST_F(TopBar, LivesGrowBackWhileItIsHidden)
 {
     openMenus(LoadMode::Title, {.lives = 1});
