@@ -16,3 +16,12 @@ void storeTime(std::string_view key, std::int64_t seconds)
 {
     store().setInt64(key, seconds);
 }
+
+std::int64_t storedTimeAtMost(std::string_view key, std::int64_t latest)
+{
+    const std::int64_t seconds = storedTime(key);
+    if (seconds <= latest)
+        return seconds;
+    storeTime(key, latest);
+    return latest;
+}

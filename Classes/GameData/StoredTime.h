@@ -7,3 +7,7 @@
 
 std::int64_t storedTime(std::string_view key);
 void storeTime(std::string_view key, std::int64_t seconds);
+
+/// A stored moment later than `latest` was made by a clock that was set ahead and has since been put right: it is
+/// taken, and stored, as `latest`.
+std::int64_t storedTimeAtMost(std::string_view key, std::int64_t latest);

@@ -173,7 +173,7 @@ void titleBg::showLeftTimeToAddLife()
 {
     GameData& progress = *GameData::getInstance();
     const std::int64_t now = wallClock().seconds();
-    std::int64_t lastGrant = storedTime(StoreKey::LastLifeTime);
+    std::int64_t lastGrant = storedTimeAtMost(StoreKey::LastLifeTime, now);
     if (const std::int64_t earned = (now - lastGrant) / kSecondsPerLife; earned > 0) {
         progress.setLife(static_cast<int>(std::min<std::int64_t>(progress.getLife() + earned, kMostFreeLives)));
         updateGameGold();

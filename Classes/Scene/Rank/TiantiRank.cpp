@@ -48,6 +48,12 @@ void startAwardWait()
     storeTime(StoreKey::NextLadderAwardTime, wallClock().seconds() + kSecondsBetweenAwards);
 }
 
+/// Never more than one wait away, whatever a clock that was set ahead made of it.
+std::int64_t nextAwardTime()
+{
+    return storedTimeAtMost(StoreKey::NextLadderAwardTime, wallClock().seconds() + kSecondsBetweenAwards);
+}
+
 void payAward(const LadderLevel& level, CommonAwardLayer& popUp)
 {
     GameData::getInstance()->addGoldBefore(level.gold);
@@ -267,7 +273,7 @@ void TiantiRank::CloseLvInfoCallback()
 
 void TiantiRank::updateAward(float)
 {
-    const std::int64_t secondsLeft = storedTime(StoreKey::NextLadderAwardTime) - wallClock().seconds();
+    const std::int64_t secondsLeft = nextAwardTime() - wallClock().seconds();
     setText(*m_pRightPanel, "tx_award_tip1_left", countDownText(secondsLeft));
     showAwardState(secondsLeft <= 0);
 }

@@ -20,7 +20,7 @@ TEST_F(TopBar, LivesGrowBackOneInFiveMinutesUpToFive)
                                            {0, 1'000'000'000, 5, ""},
                                            {5, 900, 5, ""},
                                            {120, 900, 120, ""},
-                                           {2, -600, 2, "15:00"}}) {
+                                           {2, -600, 2, "05:00"}}) {
         SCOPED_TRACE(formatText("%d lives, %d s", c.lives, c.stampAge));
         openMenus(LoadMode::Chapters, {.lives = c.lives});
         store().setInt(StoreKey::LastLifeTime, kSessionEpoch - c.stampAge);
@@ -30,7 +30,9 @@ TEST_F(TopBar, LivesGrowBackOneInFiveMinutesUpToFive)
             step();
         }
         EXPECT_EQ(data().getLife(), c.livesAfter);
-        EXPECT_EQ(kSessionEpoch - store().getInt(StoreKey::LastLifeTime), c.livesAfter > c.lives ? 0 : c.stampAge);
+        // A grant in the future is one that a clock set ahead gave: it counts as now.
+        const bool isMoved = c.livesAfter > c.lives || c.stampAge < 0;
+        EXPECT_EQ(kSessionEpoch - store().getInt(StoreKey::LastLifeTime), isMoved ? 0 : c.stampAge);
         const auto* label = find<Label>("uponFloor1>Text_1_0");
         EXPECT_EQ(label ? label->text() : "", c.countDown);
     }
