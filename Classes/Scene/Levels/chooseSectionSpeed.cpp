@@ -81,7 +81,20 @@ void chooseSection::showSpeed(int step)
 void chooseSection::closefightingUI(Node* /*sender*/)
 {
     playClickSound();
-    std::exchange(m_pSpeedDialog, nullptr)->removeFromParent();
+    closeSpeedDialog();
+}
+
+void chooseSection::closeSpeedDialog()
+{
+    if (Node* dialog = std::exchange(m_pSpeedDialog, nullptr))
+        dialog->removeFromParent();
+    m_nSpeedStep = 0;
+}
+
+void chooseSection::onExit()
+{
+    closeSpeedDialog();
+    Layer::onExit();
 }
 
 void chooseSection::start(Node* sender)
