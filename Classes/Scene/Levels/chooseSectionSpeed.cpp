@@ -97,11 +97,11 @@ void chooseSection::onExit()
     Layer::onExit();
 }
 
-void chooseSection::start(Node* sender)
+void chooseSection::start(Node* /*sender*/)
 {
     GameData& progress = *GameData::getInstance();
     if (progress.getLife() < 1) {
-        closefightingUI(sender);
+        closeSpeedDialog();
         if (!isWindowOpen(*this))
             addModal(*runningScene(), addLife::create());
         return;

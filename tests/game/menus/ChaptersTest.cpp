@@ -125,14 +125,16 @@ TEST_F(Chapters, TheSpeedRaisesTheRewardAndAStartTakesOneLife)
     until("GameLoading");
 }
 
-TEST_F(Chapters, AStartWithoutLivesOffersSome)
+TEST_F(Chapters, AStartWithoutLivesOffersSomeWithoutAClick)
 {
     openAt(1);
     tap("chooseSection>Button_1");
+    soundsPlayed().clear();
     tap("@9999>btnStart");
     EXPECT_TRUE(find("addLife"));
     EXPECT_FALSE(find("btnSetSpeed"));
     EXPECT_EQ(purse(), Purse{});
+    EXPECT_THAT(soundsPlayed(), testing::IsEmpty());
 }
 
 TEST_F(Chapters, TheSpeedDialogGoesWithItsWindow)
