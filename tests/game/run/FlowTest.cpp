@@ -90,6 +90,20 @@ TEST_F(RunFlow, AFaultySectionIsLoggedAndDoesNotCrash)
     EXPECT_EQ(countLogged("section 1-4 has no maps"), 1);
 }
 
+TEST_F(RunFlow, ASectionWithoutAFirstMissileWaveIsLoggedAndRunsWithoutMissiles)
+{
+    start(Course(), {.missiles = {}});
+    EXPECT_EQ(countLogged("has no wave 1"), 1);
+    EXPECT_NE(find(kPauseButton), nullptr);
+    jump();
+    step(5);
+    EXPECT_FALSE(runner().isOnGround());
+    const float distance = runner().m_fRunDistance;
+    wait(5);
+    EXPECT_GT(runner().m_fRunDistance, distance + 20);
+    EXPECT_EQ(countTagged(RunTag::Missile), 0);
+}
+
 TEST_F(RunFlow, EveryDeathCanBeRevivedAndARestartBeginsAfresh)
 {
     start(Course().coins(20, 29));
