@@ -104,6 +104,21 @@ TEST_F(RunFlow, ASectionWithoutAFirstMissileWaveIsLoggedAndRunsWithoutMissiles)
     EXPECT_EQ(countTagged(RunTag::Missile), 0);
 }
 
+TEST_F(RunFlow, ADeathWithoutTheOverlayHoldsTheRun)
+{
+    start(Course().coins(20, 29));
+    wait(2);
+    runningScene()->removeChildByTag(RunTag::Overlay);
+    step();
+    runner().m_nBlood = 0;
+    wait(1);
+    const float distance = runner().m_fRunDistance;
+    wait(1);
+    EXPECT_TRUE(run().m_bPauseRun);
+    EXPECT_EQ(runner().m_fRunDistance, distance);
+    EXPECT_EQ(find("deadMaskLayer"), nullptr);
+}
+
 TEST_F(RunFlow, EveryDeathCanBeRevivedAndARestartBeginsAfresh)
 {
     start(Course().coins(20, 29));
