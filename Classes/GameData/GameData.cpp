@@ -61,7 +61,7 @@ GameData* GameData::getInstance()
 GameData::GameData()
     : m_nInfiniteMaxScore(store().getInt(StoreKey::InfiniteMaxScore)),
       m_nLastShowSignDay(store().getInt(StoreKey::LastSignInShownDay, -1)),
-      m_nFirstLoginTm(static_cast<int>(wallClock().seconds())),
+      m_nFirstLoginTm(wallClock().seconds()),
       m_nVip(store().getInt(StoreKey::VipLevel)),
       m_nCurDay(store().getInt(StoreKey::CurrentDay))
 {
@@ -76,7 +76,13 @@ void GameData::resetDailyCounters()
 {
     std::tm now;
     GenCurTimer(now);
-    if (now.tm_mday == m_nCurDay)
+    const int today = (now.tm_year + 1900) * 10'000 + (now.tm_mon + 1) * 100 + now.tm_mday;
+    const int lastDate = store().getInt(StoreKey::CurrentDate);
+    // A date ahead of today is one that a clock set ahead gave: it counts as today. A save from before dates were kept
+    // knows only the day of the month, and a day that matches is taken as today.
+    const bool isNewDay = lastDate > 0 ? today > lastDate : now.tm_mday != m_nCurDay;
+    store().setInt(StoreKey::CurrentDate, today);
+    if (!isNewDay)
         return;
     store().setInt(StoreKey::HuntsUsedToday, 0);
     for (int room = 1; room <= kVersusRoomCount; ++room)

@@ -199,8 +199,8 @@ public:
     int GetCurSelMode() const { return m_nCurSelMode; }
     void SetCurSelMode(int mode) { m_nCurSelMode = mode; }
     /// The launch, in seconds since the epoch.
-    int GetFirstLoginTm() const { return m_nFirstLoginTm; }
-    int secondsSinceLaunch() const { return static_cast<int>(wallClock().seconds()) - m_nFirstLoginTm; }
+    std::int64_t GetFirstLoginTm() const { return m_nFirstLoginTm; }
+    int secondsSinceLaunch() const { return static_cast<int>(wallClock().seconds() - m_nFirstLoginTm); }
     int GetAwardCoinCache() const { return m_nAwardCoinCache; }
     void SetAwardCoinCache(int coins) { m_nAwardCoinCache = coins; }
     int GetSelSpeedCache() const { return m_nSelSpeedCache; }
@@ -249,7 +249,7 @@ private:
     int m_nInfiniteMaxScore = 0;
     bool m_bFinishPreUI = false;
     int m_nLastShowSignDay = -1;
-    int m_nFirstLoginTm = 0;
+    std::int64_t m_nFirstLoginTm = 0;
     int m_nCurSelMode = GameMode::Endless;
     int m_nVip = 0;
     int m_nCurDay = 0;

@@ -65,6 +65,9 @@ inline std::string chapterUnlocked(int chapter)
 // Daily things
 /// Day of the month of the last daily reset.
 inline constexpr std::string_view CurrentDay = "__CUR_DAY__";
+/// The local date of the last launch, as YYYYMMDD; the first launch of a later date resets the daily things. Older
+/// saves have only `CurrentDay`.
+inline constexpr std::string_view CurrentDate = "__CUR_DATE__";
 inline constexpr std::string_view HuntsUsedToday = "__TODAYLEFTXUNCOUNT__";
 inline constexpr std::string_view LastSignInShownDay = "__last_show_sign_day";
 /// Day of the year of the last chest opened, and how many have been.

@@ -25,7 +25,6 @@ constexpr float kEndlessSpeed = 7 * 1.2f;
 constexpr float kBonusSpeedFactor = 1.2f;
 constexpr float kBaseHealth = 100;
 constexpr float kBaseImmunityFrames = 70;
-constexpr int kGuideMissileDistance = 50;
 
 constexpr std::string_view kPreloadedPictures[] = {"role/gw.png",
                                                    "role/gw1.png",
@@ -117,7 +116,7 @@ GamePlayScene::~GamePlayScene()
 }
 
 /// Needs the layer to be in its scene, beside the overlay.
-bool GamePlayScene::setUp()
+void GamePlayScene::setUp()
 {
     setTag(RunTag::RunLayer);
     preloadPictures();
@@ -148,9 +147,7 @@ bool GamePlayScene::setUp()
     buildHud();
     setKeypadEnabled(true);
     m_pAttAnchor = addChild(m_pPlayer->addAttProtect(), 999);
-    if (!findFirstWave())
-        return false;
-
+    findFirstWave();
     addPet();
     m_pFlyObjMgr = make<FlyObjMgr>(this);
     m_pMagnetMgr = make<MagnetMgr>(this);
@@ -158,7 +155,6 @@ bool GamePlayScene::setUp()
     scheduleUpdate();
     reportStart();
     setTouchEnabled(true);
-    return true;
 }
 
 void GamePlayScene::preloadPictures()
@@ -268,17 +264,6 @@ void GamePlayScene::chooseGoal()
     default:
         logError(formatText("unknown goal kind %d", static_cast<int>(m_pMapControl->m_nGoalKind)));
     }
-}
-
-bool GamePlayScene::findFirstWave()
-{
-    LevelConfig::RunNum wave{};
-    if (!m_bIsNewbieRun && !findWave(1, wave)) {
-        logError("the run cannot start: its missile table has no wave 1");
-        return false;
-    }
-    m_nNextFireDistance = m_bIsNewbieRun ? kGuideMissileDistance : wave.nTriggerDis;
-    return true;
 }
 
 void GamePlayScene::addPet()

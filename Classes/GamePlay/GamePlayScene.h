@@ -195,7 +195,7 @@ private:
     enum class Pass { GoOn, Stop };
 
     // GamePlayScene.cpp
-    bool setUp();
+    void setUp();
     void preloadPictures();
     void addDiagnosticLabels();
     void readGuideFlags();
@@ -203,7 +203,7 @@ private:
     void chooseRateIds();
     void addRunner();
     void chooseGoal();
-    bool findFirstWave();
+    void findFirstWave();
     void addPet();
     void addSkillButton();
     void reportStart() const;

@@ -57,13 +57,17 @@ void GamePlayScene::displayRelive()
     if (m_bHasReliveProp)
         return offerRelive();
 
+    // Without the overlay there is no board to open, and the run stays held.
+    GamePlayMenuLayer* board = overlay();
+    if (!board)
+        return;
     m_pPlayer->m_bWaitRelive = false;
     const int request = ++m_nStillPictureRequest;
     runAction(sequence(deathShake(), call([this, request] {
                            if (request == m_nStillPictureRequest)
                                deadSceneEffect();
                        })));
-    overlay()->InitReliveWnd();
+    board->InitReliveWnd();
 }
 
 void GamePlayScene::offerRelive()
@@ -84,10 +88,13 @@ void GamePlayScene::offerRelive()
 void GamePlayScene::deadSceneEffect()
 {
     removeChildByName(kStillPicture);
+    GamePlayMenuLayer* board = overlay();
+    if (!board)
+        return;
     // The death board stays live above the picture, and must not shake along inside it.
-    overlay()->setVisible(false);
+    board->setVisible(false);
     requestStillPicture([this](Sprite* picture) { addChild(picture, RunZ::Cover)->runAction(deathShake()); });
-    overlay()->setVisible(true);
+    board->setVisible(true);
 }
 
 void GamePlayScene::requestStillPicture(std::function<void(Sprite*)> show)

@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr int kGuideMissileDistance = 50;
 constexpr int kGuideMissileHeight = 230;
 constexpr int kNoMoreWaves = 500'000;
 constexpr float kLaunchX = 960;
@@ -21,6 +22,19 @@ bool GamePlayScene::findWave(int number, LevelConfig::RunNum& wave)
         return LevelConfig::GetInfiniteMapIndexInfo(1, 1, number, wave);
     const int level = GameData::getInstance()->GetLvIdCache() - 1;
     return LevelConfig::GetMapIndexInfo(level / kSectionsPerChapter + 1, level % kSectionsPerChapter + 1, number, wave);
+}
+
+void GamePlayScene::findFirstWave()
+{
+    LevelConfig::RunNum wave{};
+    if (m_bIsNewbieRun) {
+        m_nNextFireDistance = kGuideMissileDistance;
+    } else if (findWave(1, wave)) {
+        m_nNextFireDistance = wave.nTriggerDis;
+    } else {
+        logError("this run's missile table has no wave 1: it runs without missiles");
+        m_nNextFireDistance = kNoMoreWaves;
+    }
 }
 
 void GamePlayScene::addFire()

@@ -34,13 +34,24 @@ std::string formatText(const char* format, ...)
     return text;
 }
 
-int toInt(std::string_view text)
+template <class Integer>
+Integer toInteger(std::string_view text)
 {
     text = fromFirstDigit(text);
-    int value = 0;
+    Integer value = 0;
     if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range)
-        return text.starts_with('-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+        return text.starts_with('-') ? std::numeric_limits<Integer>::min() : std::numeric_limits<Integer>::max();
     return value;
+}
+
+int toInt(std::string_view text)
+{
+    return toInteger<int>(text);
+}
+
+std::int64_t toInt64(std::string_view text)
+{
+    return toInteger<std::int64_t>(text);
 }
 
 float toFloat(std::string_view text)

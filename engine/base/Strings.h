@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,8 @@ namespace engine {
 
 /// The leading decimal number after any blanks: 0 if there is none, and the nearest `int` if it is too large.
 int toInt(std::string_view text);
+/// The same in 64 bits.
+std::int64_t toInt64(std::string_view text);
 /// The leading number in the C locale; 0 if there is none or it is not finite.
 float toFloat(std::string_view text);
 

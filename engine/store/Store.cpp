@@ -44,6 +44,14 @@ int Store::getInt(std::string_view key, int fallback) const
     return *text == kTrue ? 1 : toInt(*text);
 }
 
+std::int64_t Store::getInt64(std::string_view key, std::int64_t fallback) const
+{
+    const std::string* text = find(key);
+    if (!text)
+        return fallback;
+    return *text == kTrue ? 1 : toInt64(*text);
+}
+
 bool Store::getBool(std::string_view key, bool fallback) const
 {
     return getFloat(key, fallback) != 0;
@@ -64,6 +72,11 @@ std::string Store::getString(std::string_view key, std::string_view fallback) co
 }
 
 void Store::setInt(std::string_view key, int value)
+{
+    setString(key, std::to_string(value));
+}
+
+void Store::setInt64(std::string_view key, std::int64_t value)
 {
     setString(key, std::to_string(value));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Service.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -38,11 +39,14 @@ public:
 
     bool contains(std::string_view key) const { return find(key) != nullptr; }
     int getInt(std::string_view key, int fallback = 0) const;
+    /// For what outgrows 32 bits, such as seconds since the epoch.
+    std::int64_t getInt64(std::string_view key, std::int64_t fallback = 0) const;
     bool getBool(std::string_view key, bool fallback = false) const;
     float getFloat(std::string_view key, float fallback = 0) const;
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
 
     void setInt(std::string_view key, int value);
+    void setInt64(std::string_view key, std::int64_t value);
     void setBool(std::string_view key, bool value);
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);

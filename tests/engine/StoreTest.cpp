@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -56,6 +57,10 @@ TEST(StoreValues, AValueWrittenAsOneTypeReadsAsAnother)
     EXPECT_EQ(values.getFloat("text"), 42);
     EXPECT_EQ(values.getInt("rubbish", 5), 0);
     EXPECT_EQ(values.getInt("absent", 5), 5);
+    values.setInt64("seconds", 4'102'444'800);
+    EXPECT_EQ(values.getInt64("seconds"), 4'102'444'800);
+    EXPECT_EQ(values.getInt("seconds"), INT_MAX);
+    EXPECT_EQ(values.getInt64("int"), -12);
     EXPECT_TRUE(values.getBool("absent", true));
     values.setBool("bool", false);
     EXPECT_FALSE(values.getBool("bool", true));

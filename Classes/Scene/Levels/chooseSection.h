@@ -11,6 +11,7 @@ public:
 
     static chooseSection* create(int chapter) { return make<chooseSection>(chapter); }
     bool init() override;
+    void onExit() override;
 
     const int ChapterID;
 
@@ -32,10 +33,11 @@ private:
     void chooseSpeed(Node* sender);
     void showSpeed(int step);
     void closefightingUI(Node* sender);
+    void closeSpeedDialog();
     void start(Node* sender);
     void reportStart() const;
 
-    /// A child of the running scene, while it is open.
+    /// A child of the running scene while it is open, which goes when this window does: its buttons call this one.
     Node* m_pSpeedDialog = nullptr;
     int m_nSection = 0;
     int m_nSpeedStep = 0;

@@ -81,14 +81,27 @@ void chooseSection::showSpeed(int step)
 void chooseSection::closefightingUI(Node* /*sender*/)
 {
     playClickSound();
-    std::exchange(m_pSpeedDialog, nullptr)->removeFromParent();
+    closeSpeedDialog();
 }
 
-void chooseSection::start(Node* sender)
+void chooseSection::closeSpeedDialog()
+{
+    if (Node* dialog = std::exchange(m_pSpeedDialog, nullptr))
+        dialog->removeFromParent();
+    m_nSpeedStep = 0;
+}
+
+void chooseSection::onExit()
+{
+    closeSpeedDialog();
+    Layer::onExit();
+}
+
+void chooseSection::start(Node* /*sender*/)
 {
     GameData& progress = *GameData::getInstance();
     if (progress.getLife() < 1) {
-        closefightingUI(sender);
+        closeSpeedDialog();
         if (!isWindowOpen(*this))
             addModal(*runningScene(), addLife::create());
         return;

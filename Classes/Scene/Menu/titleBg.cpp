@@ -2,6 +2,7 @@
 
 #include "GameData/GameData.h"
 #include "GameData/StoreKeys.h"
+#include "GameData/StoredTime.h"
 #include "Scene/Common/MenuParts.h"
 #include "Scene/Menu/TitleScene.h"
 #include "Scene/Rank/TiantiRank.h"
@@ -172,11 +173,11 @@ void titleBg::showLeftTimeToAddLife()
 {
     GameData& progress = *GameData::getInstance();
     const std::int64_t now = wallClock().seconds();
-    std::int64_t lastGrant = store().getInt(StoreKey::LastLifeTime);
+    std::int64_t lastGrant = storedTimeAtMost(StoreKey::LastLifeTime, now);
     if (const std::int64_t earned = (now - lastGrant) / kSecondsPerLife; earned > 0) {
         progress.setLife(static_cast<int>(std::min<std::int64_t>(progress.getLife() + earned, kMostFreeLives)));
         updateGameGold();
-        store().setInt(StoreKey::LastLifeTime, static_cast<int>(now));
+        storeTime(StoreKey::LastLifeTime, now);
         lastGrant = now;
     }
     const int secondsLeft = static_cast<int>(lastGrant + kSecondsPerLife - now);

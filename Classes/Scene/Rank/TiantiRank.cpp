@@ -2,6 +2,7 @@
 
 #include "Bridge/Pay_SDK.h"
 #include "GameData/GameData.h"
+#include "GameData/StoredTime.h"
 #include "Scene/Common/Screen.h"
 #include "Scene/Menu/StartScene.h"
 #include "Scene/Rank/RankPictures.h"
@@ -44,7 +45,13 @@ const LadderLevel* ownLevel()
 
 void startAwardWait()
 {
-    store().setInt(StoreKey::NextLadderAwardTime, static_cast<int>(wallClock().seconds() + kSecondsBetweenAwards));
+    storeTime(StoreKey::NextLadderAwardTime, wallClock().seconds() + kSecondsBetweenAwards);
+}
+
+/// Never more than one wait away, whatever a clock that was set ahead made of it.
+std::int64_t nextAwardTime()
+{
+    return storedTimeAtMost(StoreKey::NextLadderAwardTime, wallClock().seconds() + kSecondsBetweenAwards);
 }
 
 void payAward(const LadderLevel& level, CommonAwardLayer& popUp)
@@ -110,7 +117,7 @@ void TiantiRank::hide()
 
 bool TiantiRank::init()
 {
-    if (store().getInt(StoreKey::NextLadderAwardTime) == 0)
+    if (storedTime(StoreKey::NextLadderAwardTime) == 0)
         startAwardWait();
     initView();
     return true;
@@ -266,7 +273,7 @@ void TiantiRank::CloseLvInfoCallback()
 
 void TiantiRank::updateAward(float)
 {
-    const std::int64_t secondsLeft = store().getInt(StoreKey::NextLadderAwardTime) - wallClock().seconds();
+    const std::int64_t secondsLeft = nextAwardTime() - wallClock().seconds();
     setText(*m_pRightPanel, "tx_award_tip1_left", countDownText(secondsLeft));
     showAwardState(secondsLeft <= 0);
 }

@@ -1,4 +1,5 @@
 #include "Scene/Levels/chooseSection.h"
+#include "User/CharAttr.h"
 #include "tests/game/menus/MenuTest.h"
 
 namespace {
@@ -137,14 +138,33 @@ TEST_F(Chapters, TheSpeedRaisesTheRewardAndAStartTakesOneLife)
     until("GameLoading");
 }
 
-TEST_F(Chapters, AStartWithoutLivesOffersSome)
+TEST_F(Chapters, AStartWithoutLivesOffersSomeWithoutAClick)
 {
     openAt(1);
     tap("chooseSection>Button_1");
+    soundsPlayed().clear();
     tap("@9999>btnStart");
     EXPECT_TRUE(find("addLife"));
     EXPECT_FALSE(find("btnSetSpeed"));
     EXPECT_EQ(purse(), Purse{});
+    EXPECT_THAT(soundsPlayed(), testing::IsEmpty());
+}
+
+TEST_F(Chapters, TheSpeedDialogGoesWithItsWindow)
+{
+    openAt(1, {.lives = 5});
+    tap("chooseSection>Button_1");
+    ASSERT_TRUE(find("btnSetSpeed"));
+    // Last week's contest places, arriving late, bring the contest entry in place of every menu window.
+    const std::string reply = R"({"ErrorId": 0, "Data": {"LastSPlaceId": 0, "LastDPlaceId": 0}})";
+    _tagUserdata tag{1, 121};
+    CharAttr::getInstance()->ParseData(reply.c_str(), static_cast<int>(reply.size()), tag);
+    step();
+    EXPECT_TRUE(find("Qgds_enter"));
+    EXPECT_FALSE(find("chooseSection"));
+    EXPECT_FALSE(find("btnSetSpeed"));
+    EXPECT_FALSE(find("setSpeedLight"));
+    EXPECT_EQ(data().getLife(), 5);
 }
 
 } // namespace

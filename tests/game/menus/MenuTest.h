@@ -34,7 +34,7 @@ protected:
         store().setInt(StoreKey::Life, purse.lives);
         store().setInt(StoreKey::Gold, purse.gold);
         store().setInt(StoreKey::Diamond, purse.diamonds);
-        store().setInt(StoreKey::LastLifeTime, now());
+        store().setInt64(StoreKey::LastLifeTime, wallClock().seconds());
         director().replaceScene(GameLoading::preLoadScene(loadMode));
         until("GameLoading");
         untilGone("GameLoading");

@@ -20,7 +20,7 @@ TEST_F(TopBar, LivesGrowBackOneInFiveMinutesUpToFive)
                                            {0, 1'000'000'000, 5, ""},
                                            {5, 900, 5, ""},
                                            {120, 900, 120, ""},
-                                           {2, -600, 2, "15:00"}}) {
+                                           {2, -600, 2, "05:00"}}) {
         SCOPED_TRACE(formatText("%d lives, %d s", c.lives, c.stampAge));
         openMenus(LoadMode::Chapters, {.lives = c.lives});
         store().setInt(StoreKey::LastLifeTime, kSessionEpoch - c.stampAge);
@@ -30,9 +30,28 @@ TEST_F(TopBar, LivesGrowBackOneInFiveMinutesUpToFive)
             step();
         }
         EXPECT_EQ(data().getLife(), c.livesAfter);
-        EXPECT_EQ(kSessionEpoch - store().getInt(StoreKey::LastLifeTime), c.livesAfter > c.lives ? 0 : c.stampAge);
+        // A grant in the future is one that a clock set ahead gave: it counts as now.
+        const bool isMoved = c.livesAfter > c.lives || c.stampAge < 0;
+        EXPECT_EQ(kSessionEpoch - store().getInt(StoreKey::LastLifeTime), isMoved ? 0 : c.stampAge);
         const auto* label = find<Label>("uponFloor1>Text_1_0");
         EXPECT_EQ(label ? label->text() : "", c.countDown);
+    }
+}
+
+TEST_F(TopBar, LivesReadTheTimeOfTheLastGrantAfter2038AsOlderSavesWroteItToo)
+{
+    constexpr std::int64_t kAfterTheTurn = 2'147'484'000;
+    // The same moment, 200 s before, as this game writes it and as a 32-bit number turned it.
+    for (const auto& [stamp, livesAfter] : {std::pair{"2147483800", 2}, {"-2147483496", 2}, {"2147483000", 5}}) {
+        SCOPED_TRACE(stamp);
+        setClock(kAfterTheTurn);
+        openMenus(LoadMode::Chapters, {.lives = 2});
+        store().setString(StoreKey::LastLifeTime, stamp);
+        for (int frame = 0; frame < 70; ++frame) {
+            setClock(kAfterTheTurn);
+            step();
+        }
+        EXPECT_EQ(data().getLife(), livesAfter);
     }
 }
 

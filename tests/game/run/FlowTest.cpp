@@ -90,6 +90,35 @@ TEST_F(RunFlow, AFaultySectionIsLoggedAndDoesNotCrash)
     EXPECT_EQ(countLogged("section 1-4 has no maps"), 1);
 }
 
+TEST_F(RunFlow, ASectionWithoutAFirstMissileWaveIsLoggedAndRunsWithoutMissiles)
+{
+    start(Course(), {.missiles = {}});
+    EXPECT_EQ(countLogged("has no wave 1"), 1);
+    EXPECT_NE(find(kPauseButton), nullptr);
+    jump();
+    step(5);
+    EXPECT_FALSE(runner().isOnGround());
+    const float distance = runner().m_fRunDistance;
+    wait(5);
+    EXPECT_GT(runner().m_fRunDistance, distance + 20);
+    EXPECT_EQ(countTagged(RunTag::Missile), 0);
+}
+
+TEST_F(RunFlow, ADeathWithoutTheOverlayHoldsTheRun)
+{
+    start(Course().coins(20, 29));
+    wait(2);
+    runningScene()->removeChildByTag(RunTag::Overlay);
+    step();
+    runner().m_nBlood = 0;
+    wait(1);
+    const float distance = runner().m_fRunDistance;
+    wait(1);
+    EXPECT_TRUE(run().m_bPauseRun);
+    EXPECT_EQ(runner().m_fRunDistance, distance);
+    EXPECT_EQ(find("deadMaskLayer"), nullptr);
+}
+
 TEST_F(RunFlow, EveryDeathCanBeRevivedAndARestartBeginsAfresh)
 {
     start(Course().coins(20, 29));

@@ -84,16 +84,45 @@ TEST_F(Progress, MoneyNeverWrapsRound)
     EXPECT_EQ(data().getGold(), INT_MAX);
 }
 
-TEST_F(Progress, DailyCountersStartAgainOnAnotherDayOfTheMonth)
+TEST_F(Progress, DailyCountersStartAgainOnEveryNewDay)
 {
     const std::vector fresh{1, 10, 6, 5, 2};
     const std::vector used{0, 10, 6, 1, 2};
-    for (const auto& [days, expected] : {std::pair{0, used}, {31, used}, {1, fresh}}) {
+    // A clock set back, or set ahead and put right again, makes no new day; the day after it does.
+    for (const auto& [day, expected] : {std::pair{0, used},
+                                        {31, fresh},
+                                        {31, used},
+                                        {30, used},
+                                        {32, fresh},
+                                        {400, fresh},
+                                        {33, used},
+                                        {34, fresh}}) {
         data().AddXunbaoNum(1);
         data().SetDuizhan3LeftNum(1);
-        setClock(kSessionEpoch + days * kDay);
+        setClock(kSessionEpoch + day * kDay);
         reopen();
-        EXPECT_EQ(dailyCounters(), expected) << days << " days on";
+        EXPECT_EQ(dailyCounters(), expected) << "day " << day;
+        if (expected == fresh) {
+            EXPECT_EQ(store().getInt(StoreKey::CurrentDay), wallClock().localTime().tm_mday) << "day " << day;
+        }
+    }
+}
+
+TEST_F(Progress, ASaveFromBeforeFullDatesKeepsOnlyTodaysCounters)
+{
+    const std::vector fresh{1, 10, 6, 5, 2};
+    const std::vector used{0, 10, 6, 1, 2};
+    for (const auto& [storedDay, expected] : {std::pair{4, used}, {3, fresh}}) {
+        store().setInt(StoreKey::CurrentDay, storedDay);
+        store().setInt(StoreKey::HuntsUsedToday, 1);
+        store().setInt(StoreKey::versusPlaysLeft(3), 1);
+        store().setString(StoreKey::CurrentDate, "");
+        reopen();
+        EXPECT_EQ(dailyCounters(), expected) << "last reset on day " << storedDay;
+        setClock(kSessionEpoch + 31 * kDay);
+        reopen();
+        EXPECT_EQ(dailyCounters(), fresh) << "a month after day " << storedDay;
+        setClock(kSessionEpoch);
     }
 }
 
