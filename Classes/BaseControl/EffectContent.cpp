@@ -100,6 +100,7 @@ void EffectContent::killEnemyDistance(int /*kind*/, Texture* picture)
     Sprite* rating = addChild(Sprite::create(picture), kFrontZ);
     rating->setPosition({65, 30});
     rating->setScale(0.9f);
+    setOpacity(0);
     runAction(sequence(together(fadeIn(0.15f), moveBy(0.15f, {0, 35})), delay(0.1f), fadeOut(0.15f), removeSelf()));
 }
 

@@ -70,6 +70,13 @@ public:
     static Action getPetMoveAction();
     void ImmuneAction();
     Rect getPlayerRect() const;
+    void addFlyEffect() {}
+    /// Takes the fly effect's holder away, with every picture that `addMoveClip` put on it.
+    void removeFlyEffect();
+    /// A picture for the fly effect's holder, made when missing: cell `rectIndex` of a strip of square cells as high
+    /// as the texture, at (x, y) in the holder. It breathes, sways sideways and flaps, as asked.
+    Sprite* addMoveClip(Texture* texture, float x, float y, int rectIndex, int opacity, bool pulse, bool drift,
+                        bool flap);
 
     static constexpr float kGiantScale = 1.5f;
     /// Where the feet are in a role's frames.
@@ -180,6 +187,7 @@ private:
     Sprite* m_pMagnetDisc = nullptr;
     SayTips* m_pSayTips = nullptr;
     Layout* m_pSkillEndNode = nullptr;
+    Node* m_pFlyEffectNode = nullptr;
 };
 
 /// The role whose pictures, voice and jumps a run uses: the chosen one, except in the guide run.

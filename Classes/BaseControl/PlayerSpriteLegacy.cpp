@@ -60,3 +60,30 @@ Rect PlayerSprite::getPlayerRect() const
     const Size box = m_bRideLook ? m_rideSize : Size{100, 100};
     return {{x() - box.width * 0.5f, y()}, box};
 }
+
+void PlayerSprite::removeFlyEffect()
+{
+    if (m_pFlyEffectNode)
+        std::exchange(m_pFlyEffectNode, nullptr)->removeFromParent();
+}
+
+Sprite* PlayerSprite::addMoveClip(Texture* texture, float x, float y, int rectIndex, int opacity, bool pulse,
+                                  bool drift, bool flap)
+{
+    if (!texture)
+        return nullptr;
+    if (!m_pFlyEffectNode)
+        m_pFlyEffectNode = addChild(Node::create(), -1);
+    const float cell = texture->size().height;
+    Sprite* clip =
+        m_pFlyEffectNode->addChild(Sprite::create(SpriteFrame::create(texture, {rectIndex * cell, 0, cell, cell})));
+    clip->setPosition({x, y});
+    clip->setOpacity(opacity);
+    if (pulse)
+        clip->runAction(forever(thereAndBack(scaleBy(0.5f, 1.1f))));
+    if (drift)
+        clip->runAction(forever(thereAndBack(moveBy(1, {-20, 0}))));
+    if (flap)
+        clip->runAction(forever(sequence(rotateBy(0.08f, 20), rotateBy(0.06f, -20))));
+    return clip;
+}

@@ -128,8 +128,10 @@ void PlayerSprite::addProtect()
     Sprite& haze = addPiece("flyEffect/fly_effect10.png", -1);
     haze.setOpacity(0);
     haze.runAction(sequence(delay(0.7f), fadeTo(0.3f, 80), call(this, &PlayerSprite::addProtectStep2Callback)));
-    if (Node* sparks = addParticles(*this, "plist/protectd.plist", shieldCenter(), 1))
+    if (Node* sparks = addParticles(*this, "plist/protectd.plist", shieldCenter(), 1)) {
+        sparks->setScale(1.4f);
         sparks->setTag(kShieldParticlesTag);
+    }
 }
 
 void PlayerSprite::addProtectStep1Callback(Node* piece)

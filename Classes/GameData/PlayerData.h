@@ -18,7 +18,9 @@ public:
     /// Zeroes distance, score and health, and nothing else.
     void clearData();
     void setInfinite(bool endless, AllSceneSec mode);
-    /// Every endless run, a restarted one too, begins at the first speed step with all scenery changes ahead.
+    /// Every endless run, a restarted one too, begins at the first speed step with all scenery changes ahead. Filled
+    /// only at launch, the queue and the step would be used up by the first run and every later one would keep its
+    /// first landscape and speed.
     void rewindEndlessRun();
 
     AllSceneSec getSceneModeSelect() const { return m_nSceneModeSelect; }

@@ -188,7 +188,8 @@ void GamePlayMenuLayer::onRunClosed()
 
 void GamePlayMenuLayer::openPauseTips(Node* /*sender*/)
 {
-    // A run that is held already (won, dying, off to the bonus scene) must not be set going by the count-down.
+    // A run that is held already (won, on its relive offer or death board, off to the bonus scene) must not be set
+    // going by the count-down, so it opens no pause window.
     if (!GamePlayScene::current()->m_bPauseRun && !std::exchange(m_bPauseOpen, true))
         PopPauseBattleWnd();
 }

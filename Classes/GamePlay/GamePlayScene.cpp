@@ -294,9 +294,7 @@ Action GamePlayScene::getPetMoveAction()
 
 Action GamePlayScene::getPetRunAction()
 {
-    const int index = toInt(RideConfig::getPetId().substr(2));
-    return forever(animate(RoleConfig::splitString(RideConfig::getPetContent(0, index), ","), 0.1f))
-        .tagged(ActionTag::PetRun);
+    return PlayerSprite::getPetRunAction();
 }
 
 void GamePlayScene::addSkillButton()

@@ -252,9 +252,11 @@ void GamePlayScene::resumeAllAction()
 
 void GamePlayScene::onKeyReleased(Key key)
 {
-    if (key != Key::Back || m_bIsNewbieRun || !overlay() || parent()->childByName(kExitDialog))
+    // The guide's last step clears the newbie flag as it opens, but its overlay still holds the run.
+    if (key != Key::Back || m_bIsNewbieRun || m_pGuideClip || !overlay())
         return;
-    // Beside the overlay, not inside the run layer, or the pause window and the death board would hide it.
+    // Each press adds one more dialog, on top of those already open. They stand beside the overlay, not inside the
+    // run layer, or the pause window and the death board would hide them.
     Layout& dialog = addLayout(*parent(), "res/csb/ExitFloorLayer.csb", kTopmostZ);
     dialog.setName(kExitDialog);
     dialog.setScale(0.8f);
@@ -271,7 +273,12 @@ void GamePlayScene::onExitGameCallback(Node* /*sender*/)
     ChannelSdk::getInstance()->FinishGame();
 }
 
-void GamePlayScene::onCloseExitWnd(Node* /*sender*/)
+void GamePlayScene::onCloseExitWnd(Node* sender)
 {
+    // The dialog whose button it was, which need not be the topmost.
+    for (Node* node = sender; node && node != parent(); node = node->parent()) {
+        if (node->name() == kExitDialog)
+            return node->removeFromParent();
+    }
     parent()->removeChildByName(kExitDialog);
 }

@@ -113,7 +113,7 @@ void GamePlayScene::addRoleBoard()
 Label* GamePlayScene::addCounter(float y, std::string_view title, std::string_view unit, std::string_view digits,
                                  Size cell)
 {
-    // Above the segments, which stream in later and would cover it.
+    // At the HUD's depth rather than the bottom one: the segments stream in later and would cover it.
     addSprite(*this, "otherPng/scoreBg.png", {345, y}, kHudZ).setScale(0.81f);
     addSprite(*this, title, {275, y}, kHudZ);
     addSprite(*this, unit, {420, y}, kHudZ);

@@ -47,17 +47,6 @@ void addFramesOf(Texture& texture, const std::string& path)
     spriteFrames().addSheet(sheetOf(path), &texture);
 }
 
-/// A run needs few of the menus' sheets, and some 12 MB less without the rest: it brings back those it asks for. The
-/// menus load all of theirs again when they come back.
-void releaseMenuSheets()
-{
-    for (const std::string& picture : LoadConf::getInstance()->getUIFileNameDeq()) {
-        spriteFrames().releaseSheet(sheetOf(picture));
-        textures().remove(picture);
-    }
-    GameLoading::m_bFinishUILoading = false;
-}
-
 void addRunFramesOf(Texture& texture)
 {
     const std::string path = textures().pathOf(texture);
@@ -118,12 +107,12 @@ void GameLoading::onEnter()
 {
     Layer::onEnter();
     stopAllSound();
-    // The menus load these pictures again whenever they come back, so a run need not hold them.
-    ClearBattleUI();
+    // A run adds its sheets to the menus', which stay cached for the way back; the menus load their single pictures
+    // again each time.
     if (m_nLoadMode == LoadMode::Run) {
-        releaseMenuSheets();
         loadingGameInterface();
     } else {
+        ClearBattleUI();
         m_bFinishUILoading ? loadingUI1() : loadingUI();
     }
     scheduleUpdate();

@@ -94,6 +94,19 @@ public:
         return frames;
     }
 
+    /// Seconds at 60 frames a second, from leaving a run until the menus show.
+    double returnFromRun()
+    {
+        leaveRun();
+        double milliseconds = 0;
+        const Scene* loading = nullptr;
+        do {
+            milliseconds += std::max(millisecondsOf([this] { step(), draw(); }), 1000.0 / 60);
+            loading = loading ? loading : runningScene();
+        } while (runningScene() == loading);
+        return milliseconds / 1000;
+    }
+
     void leave()
     {
         leaveRun();
@@ -169,5 +182,7 @@ int main(int argc, char** argv)
     measureMenus(game, bareFrame);
     measureRun(game, bareFrame);
     report("peak memory without sound, MB", peakMegabytes(), "<=", std::atof(argv[4]) + 100);
+    report("return from a run to the menus, s", game.returnFromRun(), "<=", 0.6);
+    game.startEndless();
     measureGrowth(game);
 }

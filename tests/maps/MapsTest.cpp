@@ -154,4 +154,30 @@ TEST_F(Maps, TheGuideRunEndsAtTheTitleWithItsAward)
     EXPECT_EQ(GameData::getInstance()->getdiamond(), 36);
 }
 
+// The guide keeps the speed of the run before it: an endless run's, or the one chosen for a section. Its prompts hold
+// the run until their button is pressed, and a runner who does as they say comes through unhurt at any speed.
+TEST_F(Maps, TheGuideRunCanBeFinishedUnhurtAtEverySpeed)
+{
+    for (const float speed : {7.0f, 8.4f, 10.5f}) {
+        SCOPED_TRACE(speed);
+        PlayerData::getInstance()->SetCurSpeed(speed);
+        tap("btn_guide");
+        waitFor([] { return GamePlayScene::current() != nullptr; });
+        const RefPtr<GamePlayScene> run = GamePlayScene::current();
+        EXPECT_EQ(run->m_fSpeed, speed);
+        Autoplayer player;
+        int lowest = run->m_pPlayer->m_nBlood;
+        ASSERT_TRUE(waitFor(
+            [&] { return player.play(), lowest = std::min(lowest, run->m_pPlayer->m_nBlood), Autoplayer::isRunOver(); },
+            60));
+        EXPECT_EQ(lowest, run->m_pPlayer->m_nMaxBlood);
+        EXPECT_FALSE(run->isOnStage());
+        // The first time the award keeps the guide button away; the next title brings it back.
+        until("TitleScene");
+        wait(4);
+        director().replaceScene(GameLoading::preLoadScene(LoadMode::Title));
+        until("TitleScene");
+    }
+}
+
 } // namespace

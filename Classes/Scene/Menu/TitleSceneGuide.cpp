@@ -81,8 +81,6 @@ void TitleScene::btnNewHandGuideCallback(Node* /*sender*/)
     PlayerData& record = *PlayerData::getInstance();
     record.setInfinite(false, AllSceneSec::None);
     record.m_bIsGuide = true;
-    // The guide's prompts are timed for the slowest speed, whatever was played last.
-    record.SetCurSpeed(7);
     Pay_SDK::getInstance()->addStatistics(StatEvent::GuideStarted);
     director().replaceScene(GameLoading::scene());
 }

@@ -282,9 +282,17 @@ TEST_F(RunFlow, TheBackKeyAsksBeforeEndingTheGame)
         tap("exitFloor>btnReturn");
         EXPECT_EQ(find("exitFloor"), nullptr);
     };
+    const auto questions = [] { return std::ranges::count(runningScene()->children(), "ExitFloorLayer", &Node::name); };
     start();
-    back(); // A second press opens no second dialog.
-    askAndStay();
+    // Each press adds a question on top; each answer closes its own.
+    back();
+    back();
+    EXPECT_EQ(questions(), 2);
+    tap("exitFloor>btnReturn");
+    EXPECT_EQ(questions(), 1);
+    EXPECT_FALSE(run().m_bPauseRun);
+    tap("exitFloor>btnReturn");
+    EXPECT_EQ(questions(), 0);
 
     // Also over the pause window and the death board, which stay open behind it.
     tap(kPauseButton);
@@ -353,6 +361,8 @@ protected:
     {
         SCOPED_TRACE(text);
         until(text);
+        back(); // Also in the last step, which has already ended the newbie part of the run.
+        EXPECT_EQ(find("exitFloor"), nullptr);
         const float distance = runner().m_fRunDistance;
         tap(button);
         until("guideButtonArrow");

@@ -211,6 +211,24 @@ TEST_F(RunPowerUps, AReliveOfferThatLapsesOpensTheDeathBoard)
     EXPECT_EQ(owned(PropId::SuperRelive), 1);
 }
 
+TEST_F(RunPowerUps, TheReliveOfferCannotBePausedAway)
+{
+    own(PropId::SuperRelive);
+    start();
+    wait(1);
+    runner().m_nBlood = 0;
+    step();
+    ASSERT_TRUE(runner().m_bWaitRelive);
+    // The pause window's count-down would set the run going under the offer.
+    tap("pause.png");
+    wait(0.5f);
+    EXPECT_EQ(find(kCarryOn), nullptr);
+    EXPECT_TRUE(run().m_bPauseRun);
+    tap("otherPng/pic_item_d2.png");
+    EXPECT_FALSE(run().m_bPauseRun);
+    EXPECT_TRUE(runner().m_bRush);
+}
+
 class RunOnANarrowScreen : public RunTest {
 protected:
     RunOnANarrowScreen() : RunTest({.serverPort = kNoServer, .window = {960, 640}}) {}

@@ -17,11 +17,14 @@ void RunTest::writeTables(const Course& course, const RunSetup& setup)
     for (int segment = 0; segment < 200; ++segment)
         onward += "," + level;
 
-    overrideAsset("otherPng/mapconfig1.xml",
-                  formatText(R"(<maps><mapType id="1" sections="1">
-                      <mapIndex id="1" maps="9" runway="%d" goal="%d" target="%d">
-                      <map id="1" file="%s"/><map id="2" file="%s"/></mapIndex></mapType></maps>)",
-                             setup.runway, static_cast<int>(setup.goal), setup.target, first.c_str(), level.c_str()));
+    std::string sections;
+    for (int section = 1; section <= setup.sections; ++section)
+        sections +=
+            formatText(R"(<mapIndex id="%d" maps="9" runway="%d" goal="%d" target="%d">
+                                  <map id="1" file="%s"/><map id="2" file="%s"/></mapIndex>)",
+                       section, setup.runway, static_cast<int>(setup.goal), setup.target, first.c_str(), level.c_str());
+    overrideAsset("otherPng/mapconfig1.xml", formatText(R"(<maps><mapType id="1" sections="%d">%s</mapType></maps>)",
+                                                        setup.sections, sections.c_str()));
     overrideAsset("gkTMX/infiniteTMX.txt", level + "," + first + onward);
     overrideAsset("gkTMX/newbieGuideTxt.txt", first + onward);
     overrideAsset("gkTMX/skyGK.txt", "gkTMX/fixtureSky.txt");
@@ -64,12 +67,13 @@ void RunTest::start(const Course& course, const RunSetup& setup)
 
     const bool isEndless = setup.kind == RunKind::Endless;
     GameData::getInstance()->SetLvIdCache(1);
-    GameData::getInstance()->SetCurSelMode(isEndless ? GameMode::Endless : GameMode::Level);
+    GameData::getInstance()->SetCurSelMode(setup.mode.value_or(isEndless ? GameMode::Endless : GameMode::Level));
     record().clearData();
     record().SetCurSpeed(7);
     record().setInfinite(isEndless, isEndless ? AllSceneSec::Normal : AllSceneSec::None);
     record().m_bIsGuide = setup.kind == RunKind::Guide;
-    director().replaceScene(GamePlayScene::GameScene(0, 0, setup.runway));
+    record().m_nSection = setup.section;
+    director().replaceScene(GamePlayScene::GameScene(0, setup.section, setup.runway));
     step();
     land();
     soundsPlayed().clear();

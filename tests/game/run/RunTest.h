@@ -18,6 +18,11 @@ struct RunSetup {
     RunGoalKind goal = RunGoalKind::EndMarker;
     int target = 100;
     int runway = 0;
+    /// Of the chapter's sections, which are all alike.
+    int section = 0;
+    int sections = 1;
+    /// By default that of the kind of run.
+    std::optional<int> mode = {};
     /// What the bonus scene plays.
     Course sky = Course(60).coins(20, 29).object("gameOver", 40);
 };

@@ -109,6 +109,10 @@ TEST_F(Launch, TheMenuSheetsAreLoadedOnceAtOneFrameEach)
     EXPECT_NEAR(load(LoadMode::Title), 27 + 40, 2);
     EXPECT_NE(spriteFrames().find("c_7.png"), nullptr);
     EXPECT_NEAR(load(LoadMode::Title), 27, 2);
+    // A run keeps them, so that coming back costs only the single pictures.
+    EXPECT_NEAR(load(LoadMode::Run), 29, 2);
+    EXPECT_NE(spriteFrames().find("c_7.png"), nullptr);
+    EXPECT_NEAR(load(LoadMode::StartScreen), 27, 2);
     EXPECT_EQ(std::ranges::count(statistics(), StatEvent::FirstMenuShown), 1);
 }
 

@@ -1,0 +1,141 @@
+#include "GameData/GameData.h"
+#include "GameData/StoreKeys.h"
+#include "RunTest.h"
+#include "User/CharAttr.h"
+
+#include <set>
+
+namespace {
+
+constexpr std::string_view kRivalName = "MyScoreTipSp>sp_battle_sp>enemy_tx";
+constexpr std::string_view kRivalScore = "MyScoreTipSp>sp_battle_sp>node_enemy_score";
+constexpr std::string_view kOwnScore = "MyScoreTipSp>sp_battle_sp>node_my_score";
+constexpr std::string_view kBanner = "pic_ok_battle.png";
+constexpr std::string_view kStamp = "taskBoardInGame.png>taskTypeDone.png";
+
+class RunScreen : public RunTest {
+protected:
+    /// And lets the screen show it.
+    bool scoreReaches(float score)
+    {
+        const bool isReached = waitFor([=] { return runner().m_fRunScore >= score; }, 10);
+        wait(0.1f);
+        return isReached;
+    }
+};
+
+TEST_F(RunScreen, LadderAndVersusRunsShowTheRivalAndBannerOnlyTheFirstOvertake)
+{
+    start(); // The online account comes with the launch.
+    CharAttr& account = *CharAttr::getInstance();
+    account.m_EnemyTTUserData.szNickName = "Ladder Lou";
+    account.m_EnemyTTUserData.nTTMaxScore = 25;
+    account.m_EnemyDuizhanUserData.szNickName = "Versus Vi";
+    account.m_EnemyDuizhanUserData.nMaxScore = 25;
+    const struct {
+        int mode;
+        std::string_view rival;
+    } cases[] = {{GameMode::Ladder, "Ladder Lou"},
+                 {GameMode::VersusRoom1, "Versus Vi"},
+                 {GameMode::VersusRoom4, "Versus Vi"},
+                 {GameMode::Endless, ""},
+                 {GameMode::GoldTrack, ""}};
+    // Ten copper coins make 30 points, past the rival's 25; ten more pass nothing new.
+    const Course course = Course().coins(60, 69).coins(90, 99);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        start(course, {.kind = RunKind::Endless, .mode = c.mode});
+        wait(1);
+        if (c.rival.empty()) {
+            EXPECT_EQ(runningScene()->childByName("MyScoreTipSp"), nullptr);
+            ASSERT_TRUE(scoreReaches(30));
+            EXPECT_EQ(find(kBanner), nullptr);
+            continue;
+        }
+        EXPECT_EQ(textOf(kRivalName), c.rival);
+        EXPECT_EQ(textOf(kRivalScore), "25");
+        EXPECT_EQ(textOf(kOwnScore), "0");
+        EXPECT_EQ(find(kBanner), nullptr);
+
+        ASSERT_TRUE(scoreReaches(30));
+        EXPECT_EQ(textOf(kOwnScore), "30");
+        const Node& banner = until(kBanner);
+        EXPECT_EQ(banner.parent(), runningScene());
+        untilGone(kBanner);
+        ASSERT_TRUE(scoreReaches(60));
+        EXPECT_EQ(textOf(kOwnScore), "60");
+        EXPECT_EQ(find(kBanner), nullptr);
+    }
+}
+
+TEST_F(RunScreen, AWinStampsTheGoalAndRaisesTheSectionReachedButNeverLowersIt)
+{
+    const struct {
+        int section;
+        int taskIndexAfter;
+    } cases[] = {{0, 1}, {2, 3}, {1, 3}, {2, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        start(Course(), {.section = c.section, .sections = 3});
+        EXPECT_EQ(find(kStamp), nullptr);
+        // Reached in the air, the goal is stamped at once, and won only on the ground.
+        jump();
+        run().m_nGoalTarget = 1;
+        step();
+        ASSERT_NE(find(kStamp), nullptr);
+        EXPECT_FALSE(run().m_bWin);
+        const Sprite& stamp = *find<Sprite>(kStamp);
+        EXPECT_EQ(stamp.position(), until(RoleConfig::getRoleName(0)).position());
+        EXPECT_EQ(stamp.anchor(), Vec2(0, 1));
+        EXPECT_GT(stamp.scale(), 4);
+        wait(0.3f);
+        EXPECT_FLOAT_EQ(stamp.scale(), 1);
+        land();
+        step();
+        EXPECT_TRUE(run().m_bWin);
+        EXPECT_EQ(&stamp, find(kStamp));
+        EXPECT_EQ(store().getInt(StoreKey::TaskIndex, 1), c.taskIndexAfter);
+    }
+}
+
+TEST_F(RunScreen, APetOfTheFirstKindRunsInTheRunnersPetFrames)
+{
+    start(Course(), {.pet = "0_1"});
+    std::vector<const Sprite*> pets;
+    for (Node* node : run().children()) {
+        if (node->hasAction(ActionTag::PetRun))
+            pets.push_back(dynamic_cast<const Sprite*>(node));
+    }
+    ASSERT_EQ(pets.size(), 1u);
+    const Sprite& pet = *pets.front();
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 60; ++frame, step()) {
+        if (const SpriteFrame* picture = pet.frame())
+            shown.insert(picture->name());
+    }
+    EXPECT_EQ(shown, std::set<std::string>(
+                         {"petRun1.png", "petRun2.png", "petRun3.png", "petRun4.png", "petRun5.png", "petRun6.png"}));
+}
+
+class RunOnAScreen : public RunTest, public testing::WithParamInterface<std::pair<Size, float>> {
+protected:
+    RunOnAScreen() : RunTest({.window = GetParam().first}) {}
+};
+
+TEST_P(RunOnAScreen, MovesTheJumpButtonRightByAllThatTheScreenIsWiderThanThreeToTwo)
+{
+    store().setFloat(StoreKey::OffsetX, -1);
+    start();
+    const float offset = GetParam().second;
+    // The design width is whole pixels.
+    EXPECT_NEAR(store().getFloat(StoreKey::OffsetX), offset, 1);
+    EXPECT_EQ(until("jumpMenu.png").x(), 840 + store().getFloat(StoreKey::OffsetX));
+    EXPECT_EQ(until("attMenu.png").x(), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RunOnAScreen,
+                         testing::Values(std::pair(Size{960, 640}, 0.0f), std::pair(Size{1920, 1280}, 0.0f),
+                                         std::pair(Size{1280, 720}, 640 * 16 / 9.0f - 960),
+                                         std::pair(Size{2400, 1080}, 640 * 20 / 9.0f - 960)));
+
+} // namespace
