@@ -73,6 +73,8 @@ inline constexpr std::string_view LastSignInShownDay = "__last_show_sign_day";
 /// Day of the year of the last chest opened, and how many have been.
 inline constexpr std::string_view SignInDay = "dayAward";
 inline constexpr std::string_view SignInCount = "dayAward1";
+/// The local date of the last chest opened, as YYYYMMDD. Older saves have only the day of the year.
+inline constexpr std::string_view SignInDate = "dayAwardDate";
 inline constexpr std::string_view TaskIds = "taskID";
 inline constexpr std::string_view TaskProgress = "TaskProgress";
 inline constexpr std::string_view TaskTargets = "TaskAllProgress";

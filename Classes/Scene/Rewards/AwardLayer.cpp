@@ -2,6 +2,7 @@
 
 #include "GameData/GameData.h"
 #include "GameData/PropManage.h"
+#include "GameData/StoredTime.h"
 #include "Scene/Common/Screen.h"
 #include "Scene/Rewards/Prize.h"
 #include "utils/NumSprite.h"
@@ -56,10 +57,15 @@ bool AwardLayer::init()
                                     scaleTo(0.01f, 1), fadeTo(0.01f, 220), delay(0.5f))));
     onClick(*m_pBoard, "btnGiftOut", this, &AwardLayer::CloseUI);
 
-    m_nToday = wallClock().localTime().tm_yday;
+    const std::tm now = wallClock().localTime();
+    m_nToday = now.tm_yday;
+    m_nTodayDate = calendarDate(now);
     const int opened = store().getInt(StoreKey::SignInCount);
+    // A save from before dates were kept knows only the day of the year, and a day that matches is taken as today.
+    const std::optional<int> lastDate = storedDateAtMost(StoreKey::SignInDate, m_nTodayDate);
+    const bool isNewDay = lastDate ? m_nTodayDate > *lastDate : m_nToday != store().getInt(StoreKey::SignInDay);
     // Only a player who has never opened a slot has a count of 0, and then the stored day means nothing.
-    const bool canOpen = opened == 0 || m_nToday != store().getInt(StoreKey::SignInDay);
+    const bool canOpen = opened == 0 || isNewDay;
     const bool startsOver = opened < 0 || opened > kSlots || (opened == kSlots && canOpen);
     m_nOpenedCount = startsOver ? 0 : opened;
     showAwardWnd(canOpen, m_nOpenedCount);
@@ -108,6 +114,7 @@ void AwardLayer::onChestClicked(Node* sender)
     GameData::getInstance()->playSound("m_open_treasure.mp3");
     std::exchange(m_pOpenMark, nullptr)->setVisible(true);
     store().setInt(StoreKey::SignInDay, m_nToday);
+    store().setInt(StoreKey::SignInDate, m_nTodayDate);
     store().setInt(StoreKey::SignInCount, m_nOpenedCount + 1);
 
     const Gift& gift = kGifts[m_nOpenedCount];
