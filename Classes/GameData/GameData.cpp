@@ -2,6 +2,7 @@
 
 #include "Config/TinyXmlFile.h"
 #include "GameData/NumberLists.h"
+#include "GameData/StoredTime.h"
 #include "utils/Records.h"
 #include "utils/Singleton.h"
 
@@ -76,7 +77,7 @@ void GameData::resetDailyCounters()
 {
     std::tm now;
     GenCurTimer(now);
-    const int today = (now.tm_year + 1900) * 10'000 + (now.tm_mon + 1) * 100 + now.tm_mday;
+    const int today = calendarDate(now);
     const int lastDate = store().getInt(StoreKey::CurrentDate);
     // A date ahead of today is one that a clock set ahead gave: it counts as today. A save from before dates were kept
     // knows only the day of the month, and a day that matches is taken as today.

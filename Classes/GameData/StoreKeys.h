@@ -69,10 +69,15 @@ inline constexpr std::string_view CurrentDay = "__CUR_DAY__";
 /// saves have only `CurrentDay`.
 inline constexpr std::string_view CurrentDate = "__CUR_DATE__";
 inline constexpr std::string_view HuntsUsedToday = "__TODAYLEFTXUNCOUNT__";
+/// Day of the month of the last sign-in board that the title offered.
 inline constexpr std::string_view LastSignInShownDay = "__last_show_sign_day";
+/// Its local date, as YYYYMMDD. Older saves have only the day of the month.
+inline constexpr std::string_view LastSignInShownDate = "__last_show_sign_date";
 /// Day of the year of the last chest opened, and how many have been.
 inline constexpr std::string_view SignInDay = "dayAward";
 inline constexpr std::string_view SignInCount = "dayAward1";
+/// The local date of the last chest opened, as YYYYMMDD. Older saves have only the day of the year.
+inline constexpr std::string_view SignInDate = "dayAwardDate";
 inline constexpr std::string_view TaskIds = "taskID";
 inline constexpr std::string_view TaskProgress = "TaskProgress";
 inline constexpr std::string_view TaskTargets = "TaskAllProgress";

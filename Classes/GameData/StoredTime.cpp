@@ -25,3 +25,19 @@ std::int64_t storedTimeAtMost(std::string_view key, std::int64_t latest)
     storeTime(key, latest);
     return latest;
 }
+
+int calendarDate(const std::tm& time)
+{
+    return (time.tm_year + 1900) * 10'000 + (time.tm_mon + 1) * 100 + time.tm_mday;
+}
+
+std::optional<int> storedDateAtMost(std::string_view key, int today)
+{
+    const int date = store().getInt(key);
+    if (date <= 0)
+        return std::nullopt;
+    if (date <= today)
+        return date;
+    store().setInt(key, today);
+    return today;
+}

@@ -11,3 +11,10 @@ void storeTime(std::string_view key, std::int64_t seconds);
 /// A stored moment later than `latest` was made by a clock that was set ahead and has since been put right: it is
 /// taken, and stored, as `latest`.
 std::int64_t storedTimeAtMost(std::string_view key, std::int64_t latest);
+
+/// The local date as YYYYMMDD, which orders as the days do.
+int calendarDate(const std::tm& time);
+
+/// The date stored under `key`, or nothing in a save from before it was kept. A date later than `today` was made by a
+/// clock that was set ahead and has since been put right: it is taken, and stored, as `today`.
+std::optional<int> storedDateAtMost(std::string_view key, int today);

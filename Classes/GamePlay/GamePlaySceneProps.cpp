@@ -24,7 +24,10 @@ void GamePlayScene::StartCallback(float /*dt*/)
 
 void GamePlayScene::propBuyHandle()
 {
-    const auto isBrought = [this](int prop) { return overlay()->propIcon(prop) != nullptr; };
+    // What was brought into the run is what the overlay's bar shows. Without the overlay nothing counts as brought:
+    // the offer is skipped, no prop is used up, and the run goes on without them.
+    const GamePlayMenuLayer* bar = overlay();
+    const auto isBrought = [bar](int prop) { return bar && bar->propIcon(prop); };
     const auto useIfBrought = [&](int prop) {
         if (isBrought(prop))
             useOne(prop);
@@ -78,7 +81,8 @@ void GamePlayScene::propTipsClick(Node* item)
     playClickSound();
     const int prop = item->tag();
     m_nRushPropIcon = prop;
-    overlay()->highlightProp(prop, true);
+    if (GamePlayMenuLayer* bar = overlay())
+        bar->highlightProp(prop, true);
 
     const bool relives = prop == PropId::Relive || prop == PropId::SuperRelive;
     if (relives) {
@@ -119,13 +123,15 @@ void GamePlayScene::closePropOffer()
 
 void GamePlayScene::removeCurMap(Node* menu)
 {
-    if (menu->childByTag(PropId::Rush))
-        overlay()->highlightProp(PropId::Rush, false);
+    GamePlayMenuLayer* bar = overlay();
+    if (bar && menu->childByTag(PropId::Rush))
+        bar->highlightProp(PropId::Rush, false);
     menu->removeAllChildren();
 }
 
 void GamePlayScene::removePropIcon(int prop)
 {
-    if (Node* icon = prop >= 0 ? overlay()->propIcon(prop) : nullptr)
+    const GamePlayMenuLayer* bar = overlay();
+    if (Node* icon = bar && prop >= 0 ? bar->propIcon(prop) : nullptr)
         icon->removeFromParent();
 }

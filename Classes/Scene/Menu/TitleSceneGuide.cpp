@@ -4,6 +4,7 @@
 #include "GameData/GameData.h"
 #include "GameData/PlayerData.h"
 #include "GameData/StoreKeys.h"
+#include "GameData/StoredTime.h"
 #include "Loading/GameLoading.h"
 #include "Scene/Common/MenuParts.h"
 #include "Scene/Rewards/AwardLayer.h"
@@ -88,10 +89,15 @@ void TitleScene::btnNewHandGuideCallback(Node* /*sender*/)
 void TitleScene::popSignWndCallback(float /*dt*/)
 {
     GameData& progress = *GameData::getInstance();
-    const int today = wallClock().localTime().tm_mday;
-    if (today == progress.getLastShowSignWndDay())
+    const std::tm now = wallClock().localTime();
+    const int today = calendarDate(now);
+    // A save from before dates were kept knows only the day of the month, and a day that matches is taken as today.
+    const std::optional<int> lastDate = storedDateAtMost(StoreKey::LastSignInShownDate, today);
+    const bool isNewDay = lastDate ? today > *lastDate : now.tm_mday != progress.getLastShowSignWndDay();
+    if (!isNewDay)
         return;
-    progress.setLastShowSignWndDay(today);
+    progress.setLastShowSignWndDay(now.tm_mday);
+    store().setInt(StoreKey::LastSignInShownDate, today);
     playClickSound();
     addModal(*runningScene(), AwardLayer::create());
 }

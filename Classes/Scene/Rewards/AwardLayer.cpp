@@ -2,6 +2,7 @@
 
 #include "GameData/GameData.h"
 #include "GameData/PropManage.h"
+#include "GameData/StoredTime.h"
 #include "Scene/Common/Screen.h"
 #include "Scene/Rewards/Prize.h"
 #include "utils/NumSprite.h"
@@ -41,6 +42,16 @@ void addStamp(Node& parent, std::string_view picture, Vec2 position)
     stamp.runAction(scaleTo(0.3f, 1));
 }
 
+/// Whether the save leaves a slot to open on that day, given as its day of the year and its date.
+bool isSlotDue(int dayOfYear, int date)
+{
+    // A save from before dates were kept knows only the day of the year, and a day that matches is taken as today.
+    const std::optional<int> lastDate = storedDateAtMost(StoreKey::SignInDate, date);
+    const bool isNewDay = lastDate ? date > *lastDate : dayOfYear != store().getInt(StoreKey::SignInDay);
+    // Only a player who has never opened a slot has a count of 0, and then the stored day means nothing.
+    return store().getInt(StoreKey::SignInCount) == 0 || isNewDay;
+}
+
 } // namespace
 
 bool AwardLayer::init()
@@ -56,10 +67,11 @@ bool AwardLayer::init()
                                     scaleTo(0.01f, 1), fadeTo(0.01f, 220), delay(0.5f))));
     onClick(*m_pBoard, "btnGiftOut", this, &AwardLayer::CloseUI);
 
-    m_nToday = wallClock().localTime().tm_yday;
+    const std::tm now = wallClock().localTime();
+    m_nToday = now.tm_yday;
+    m_nTodayDate = calendarDate(now);
     const int opened = store().getInt(StoreKey::SignInCount);
-    // Only a player who has never opened a slot has a count of 0, and then the stored day means nothing.
-    const bool canOpen = opened == 0 || m_nToday != store().getInt(StoreKey::SignInDay);
+    const bool canOpen = isSlotDue(m_nToday, m_nTodayDate);
     const bool startsOver = opened < 0 || opened > kSlots || (opened == kSlots && canOpen);
     m_nOpenedCount = startsOver ? 0 : opened;
     showAwardWnd(canOpen, m_nOpenedCount);
@@ -100,7 +112,8 @@ void AwardLayer::showAwardWnd(bool canOpen, int count)
 
 void AwardLayer::onChestClicked(Node* sender)
 {
-    if (!m_pOpenMark) {
+    // Another board, opened before this one's slot was taken, may have taken it since.
+    if (!m_pOpenMark || !isSlotDue(m_nToday, m_nTodayDate)) {
         showMessageBox("你今天已经领取过奖励", "");
         CloseUI(sender);
         return;
@@ -108,6 +121,7 @@ void AwardLayer::onChestClicked(Node* sender)
     GameData::getInstance()->playSound("m_open_treasure.mp3");
     std::exchange(m_pOpenMark, nullptr)->setVisible(true);
     store().setInt(StoreKey::SignInDay, m_nToday);
+    store().setInt(StoreKey::SignInDate, m_nTodayDate);
     store().setInt(StoreKey::SignInCount, m_nOpenedCount + 1);
 
     const Gift& gift = kGifts[m_nOpenedCount];

@@ -18,6 +18,8 @@ private:
     Node* m_pOpenMark = nullptr;
     /// Of the year, from 0.
     int m_nToday = 0;
+    /// As YYYYMMDD.
+    int m_nTodayDate = 0;
     int m_nOpenedCount = 0;
 };
 

@@ -87,11 +87,20 @@ TEST_F(Title, TheSpotlightHoldsTouchesOnlyWhileTheTitleShows)
 
 TEST_F(Title, OffersTheSignInBoardOnceADay)
 {
-    for (const auto& [daysLater, isOffered] : {std::pair{0, false}, {1, true}, {0, false}}) {
+    // The same day of a later month is a new day; a clock set back, or set ahead and put right again, makes none.
+    for (const auto& [daysLater, isOffered] : {std::pair{0, false},
+                                               {1, true},
+                                               {0, false},
+                                               {31, true},
+                                               {-1, false},
+                                               {2, true},
+                                               {1000, true},
+                                               {-999, false},
+                                               {1, true}}) {
         setClock(now() + daysLater * 24 * 3600);
         openMenus(LoadMode::Title);
         wait(2);
-        EXPECT_EQ(isWindowOpen(*runningScene()), isOffered);
+        EXPECT_EQ(isWindowOpen(*runningScene()), isOffered) << daysLater << " days on";
     }
 }
 

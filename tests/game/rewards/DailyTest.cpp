@@ -15,6 +15,7 @@ protected:
     }
 };
 
+// As a save from before the date of the last opening was kept, which knows only its day of the year.
 TEST_F(DailyTest, OneSlotOpensOnEachNewDay)
 {
     struct Case {
@@ -32,6 +33,7 @@ TEST_F(DailyTest, OneSlotOpensOnEachNewDay)
         SCOPED_TRACE(formatText("day %d, count %d, today %d", each.storedDay, each.count, each.today));
         store().setInt("dayAward", each.storedDay);
         store().setInt("dayAward1", each.count);
+        store().setInt(StoreKey::SignInDate, 0);
         setDayOfYear(each.today);
         open<AwardLayer>();
         EXPECT_EQ(std::ssize(findVisible("sprite_m")), each.shownAsGot);
@@ -39,6 +41,31 @@ TEST_F(DailyTest, OneSlotOpensOnEachNewDay)
             tap("btnGet");
         EXPECT_EQ(store().getInt("dayAward"), each.today);
         EXPECT_EQ(store().getInt("dayAward1"), each.countAfter);
+    }
+}
+
+TEST_F(DailyTest, EveryNewDateOpensASlotAlsoTheSameDayOfALaterYear)
+{
+    constexpr int k4March = 62;
+    constexpr int kYear = 365;
+    int opened = 0;
+    // A clock set back, or set ahead and put right again, makes no new day; the day after it does.
+    for (const auto& [day, opens] : {std::pair{k4March, true},
+                                     {k4March, false},
+                                     {k4March + kYear, true},
+                                     {k4March + kYear - 1, false},
+                                     {k4March + kYear + 1, true},
+                                     {k4March + 3 * kYear, true},
+                                     {k4March + kYear + 2, false},
+                                     {k4March + kYear + 3, true}}) {
+        setDayOfYear(day);
+        open<AwardLayer>();
+        EXPECT_EQ(find("btnGet") != nullptr, opens) << "day " << day;
+        if (find("btnGet")) {
+            tap("btnGet");
+            ++opened;
+        }
+        EXPECT_EQ(store().getInt("dayAward1"), opened) << "day " << day;
     }
 }
 

@@ -169,6 +169,36 @@ TEST_F(RunPowerUps, ShieldAndScorePropsAreUsedAtOnceAndARushOfferLapses)
         EXPECT_EQ(owned(prop), prop != PropId::Score && prop != PropId::SuperScore && prop != PropId::Shield) << prop;
 }
 
+TEST_F(RunPowerUps, WithoutTheOverlayThePropOfferIsSkippedOrClosesAndTheRunGoesOn)
+{
+    enum class Gone { BeforeTheOffer, ThenTapped, ThenLapsed };
+    const struct {
+        Gone gone;
+        std::array<int, PropId::Count> ownedAfter;
+    } cases[] = {{Gone::BeforeTheOffer, {1, 1, 1, 1, 1, 1, 1}},
+                 {Gone::ThenTapped, {0, 1, 0, 0, 1, 1, 0}},
+                 {Gone::ThenLapsed, {1, 1, 0, 0, 1, 1, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.gone));
+        for (int prop = 0; prop < PropId::Count; ++prop)
+            PropManage::getInstance()->addProp(prop, 1 - owned(prop));
+        start(Course().coins(30, 39));
+        if (c.gone != Gone::BeforeTheOffer)
+            until("propbgImg.png");
+        runningScene()->removeChildByTag(RunTag::Overlay);
+        if (c.gone == Gone::ThenTapped)
+            tap("relivebg.png");
+        wait(5.5f);
+        EXPECT_EQ(find("propbgImg.png"), nullptr);
+        EXPECT_EQ(runner().m_bProtect, c.gone != Gone::BeforeTheOffer);
+        const float distance = runner().m_fRunDistance;
+        wait(1);
+        EXPECT_GT(runner().m_fRunDistance, distance);
+        for (int prop = 0; prop < PropId::Count; ++prop)
+            EXPECT_EQ(owned(prop), c.ownedAfter[prop]) << prop;
+    }
+}
+
 TEST_F(RunPowerUps, TappingOneOfTwoRushOffersUsesOnlyThatOne)
 {
     own(PropId::Rush);
