@@ -109,10 +109,14 @@ SaveFile::SaveFile(const std::filesystem::path& folder) : m_path(folder / "save.
     keepToOwner(folder);
     // The system drops the lock when the process ends, however it ends.
     m_lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_lock >= 0 && flock(m_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    if (m_lock >= 0 && flock(m_lock, LOCK_EX | LOCK_NB) == 0)
+        return;
+    if (m_lock >= 0)
         close(m_lock);
+    m_lock = -1;
+    // Without a folder there is no save that two copies could share.
+    if (std::filesystem::is_directory(folder, ignored))
         throw SaveInUse("Another copy of the game is already using the save in " + folder.string() + ".");
-    }
 }
 
 SaveFile::~SaveFile()
