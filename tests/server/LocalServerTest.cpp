@@ -139,13 +139,27 @@ TEST_F(LocalServer, RefusesBadRequestsAndChangesNothing)
         {rename("a%00b"), Refusal::BadRequest},
         {rename("a%4"), Refusal::BadRequest},
         {rename("Ann", "7"), Refusal::BadRequest},
+        // The game never sends these.
+        {"ZelqRank/registtest/parm1/x/nickName/Planted/hid/1/ttscore/99999/duizhanscore/99999/ttlv/6/ttstrate/10000/"
+         "viplv/3",
+         Refusal::BadRequest},
+        {"ZelqRank/registRanktest/parm1/x/nickName/Planted/hid/1/maxScore/99999/maxScore1/99999/ttlv/6/vipLv/3",
+         Refusal::BadRequest},
+        {signedPath("ZelqRank/updateqobuserid", {{"username", "ann"}, {"qobuserid", "q7"}}), Refusal::BadRequest},
+        {signedPath("ZelqRank/getscorerankaward", {{"username", "ann"}}), Refusal::BadRequest},
+        {signedPath("ZelqRank/getdiatancerankaward", {{"username", "ann"}}), Refusal::BadRequest},
+        {signedPath("ZelqRank/getmyscorerank", {{"username", "ann"}}), Refusal::BadRequest},
+        {signedPath("ZelqRank/getmydiatancerank", {{"username", "ann"}}), Refusal::BadRequest},
         {"ZelqRank/nosuchaction", Refusal::BadRequest},
         {"ZelqRank", Refusal::BadRequest},
     };
-    const auto before = std::pair(data("ZelqRank/login"), goldRanks());
+    const auto everything = [this] {
+        return std::tuple(data("ZelqRank/login"), goldRanks(), data("ZelqRank/getscorerank", {{"myusername", "ann"}}));
+    };
+    const auto before = everything();
     for (const auto& [path, refusal] : cases)
         EXPECT_EQ(get(path)["ErrorId"], static_cast<int>(refusal)) << path;
-    EXPECT_EQ(std::pair(data("ZelqRank/login"), goldRanks()), before);
+    EXPECT_EQ(everything(), before);
 }
 
 TEST_F(LocalServer, KeepsAnyNicknameAndNeverSendsTheMarkerAtWhichTheGameCuts)
