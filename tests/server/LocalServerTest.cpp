@@ -6,7 +6,10 @@
 #include <httplib.h>
 #include <json/json.h>
 
+#include <arpa/inet.h>
+
 #include <fstream>
+#include <thread>
 
 namespace {
 
@@ -249,6 +252,35 @@ TEST_F(LocalServer, MatchesDifferentOpponentsWhomThePlayersBestWouldBeat)
         data("ZelqDuizhan/submitduizhandata", {{"username", "ann"}, {"score", "50000"}, {"succ", "0"}});
     EXPECT_EQ(own["UserData"][0]["nSCount"], 1);
     EXPECT_LT(roomScore("1"), roomScore("4"));
+}
+
+TEST_F(LocalServer, AnswersTheGameWhileOthersTrickleTheirRequestsIn)
+{
+    using namespace std::chrono_literals;
+    // As many as the server has workers, each sending a byte now and then for a minute.
+    std::atomic<bool> over = false;
+    std::vector<std::jthread> tricklers;
+    for (int trickler = 0; trickler < 2; ++trickler) {
+        tricklers.emplace_back([&] {
+            const int connection = socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(m_server->port())};
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            const std::string request =
+                "GET /KWZRP/index.php/Game/ZelqRank/getaddr1 HTTP/1.1\r\nX-Slow: " + std::string(600, 'z') + "\r\n\r\n";
+            for (const char byte : request) {
+                if (over || send(connection, &byte, 1, MSG_NOSIGNAL) != 1)
+                    break;
+                std::this_thread::sleep_for(100ms);
+            }
+            close(connection);
+        });
+    }
+    std::this_thread::sleep_for(300ms);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(get("ZelqRank/getaddr1")["ErrorId"], 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
+    over = true;
 }
 
 TEST_F(LocalServer, DoesNotStartOnADamagedDatabase)
