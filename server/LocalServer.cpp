@@ -4,6 +4,9 @@
 #include "server/HttpListener.h"
 #include "server/Router.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <ctime>
 #include <iostream>
@@ -11,6 +14,23 @@
 #include <optional>
 
 namespace server {
+namespace {
+
+/// It holds every player's device identifier, which is all that it takes to log in as them.
+void keepPrivate(const std::filesystem::path& file)
+{
+    namespace fs = std::filesystem;
+    constexpr mode_t ownerOnly = 0600;
+    if (const int made = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly); made >= 0)
+        close(made);
+    // SQLite gives its log and its other files the mode of the database.
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm"})
+        fs::permissions(file.string() + suffix, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove,
+                        ignored);
+}
+
+} // namespace
 
 class LocalServer::Listener {
 public:
@@ -46,7 +66,9 @@ LocalServer::LocalServer(const std::filesystem::path& dataFolder, std::string si
 {
     const auto file = dataFolder / "server.db";
     try {
-        std::filesystem::create_directories(dataFolder);
+        if (std::filesystem::create_directories(dataFolder))
+            std::filesystem::permissions(dataFolder, std::filesystem::perms::owner_all);
+        keepPrivate(file);
         m_listener = std::make_unique<Listener>(file, std::move(signingText), std::move(clock));
     } catch (const std::exception& failure) {
         std::cerr << "Local server: " << failure.what() << '\n';

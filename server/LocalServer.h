@@ -9,6 +9,7 @@
 namespace server {
 
 /// A stand-in for the address server and the game server, on a free loopback port, for as long as the object lives.
+/// Its database and the folder that it makes are the player's alone.
 class LocalServer {
 public:
     /// Seconds since the Unix epoch. It is called on the server's threads.

@@ -7,6 +7,7 @@
 #include <json/json.h>
 
 #include <arpa/inet.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <thread>
@@ -281,6 +282,23 @@ TEST_F(LocalServer, AnswersTheGameWhileOthersTrickleTheirRequestsIn)
     EXPECT_EQ(get("ZelqRank/getaddr1")["ErrorId"], 0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
     over = true;
+}
+
+TEST_F(LocalServer, KeepsItsFilesFromOtherUsers)
+{
+    const mode_t usual = umask(022);
+    std::filesystem::remove_all(m_folder);
+    restart();
+    umask(usual);
+    enrol("bob");
+    const auto modeOf = [this](const std::string& name) {
+        struct stat status {};
+        stat((m_folder / name).c_str(), &status);
+        return status.st_mode & 07777;
+    };
+    EXPECT_EQ(modeOf(""), 0700);
+    for (const char* file : {"server.db", "server.db-wal", "server.db-shm"})
+        EXPECT_EQ(modeOf(file), 0600) << file;
 }
 
 TEST_F(LocalServer, DoesNotStartOnADamagedDatabase)
