@@ -30,6 +30,19 @@ void keepPrivate(const std::filesystem::path& file)
                         ignored);
 }
 
+/// Under the first free name, with its log.
+void setAside(const std::filesystem::path& file)
+{
+    std::filesystem::path kept;
+    for (int number = 1; kept.empty() || std::filesystem::exists(kept); ++number)
+        kept = file.parent_path() / ("server-damaged-" + std::to_string(number) + ".db");
+    std::filesystem::rename(file, kept);
+    std::error_code ignored;
+    for (const char* companion : {"-wal", "-shm"})
+        std::filesystem::rename(file.string() + companion, kept.string() + companion, ignored);
+    std::cerr << "Local server: the database is damaged and has been set aside as " << kept.string() << '\n';
+}
+
 } // namespace
 
 class LocalServer::Listener {
@@ -69,7 +82,14 @@ LocalServer::LocalServer(const std::filesystem::path& dataFolder, std::string si
         if (std::filesystem::create_directories(dataFolder))
             std::filesystem::permissions(dataFolder, std::filesystem::perms::owner_all);
         keepPrivate(file);
-        m_listener = std::make_unique<Listener>(file, std::move(signingText), std::move(clock));
+        try {
+            m_listener = std::make_unique<Listener>(file, signingText, clock);
+        } catch (const Database::Damaged&) {
+            setAside(file);
+            keepPrivate(file);
+            m_listener = std::make_unique<Listener>(file, std::move(signingText), std::move(clock));
+            m_beganAfresh = true;
+        }
     } catch (const std::exception& failure) {
         std::cerr << "Local server: " << failure.what() << '\n';
     }

@@ -22,10 +22,13 @@ public:
 
     /// 0 if the server could not start.
     int port() const;
+    /// Its database was damaged, and has been kept under another name while a new one was begun.
+    bool beganAfresh() const { return m_beganAfresh; }
 
 private:
     class Listener;
     std::unique_ptr<Listener> m_listener;
+    bool m_beganAfresh = false;
 };
 
 } // namespace server

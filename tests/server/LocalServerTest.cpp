@@ -301,12 +301,36 @@ TEST_F(LocalServer, KeepsItsFilesFromOtherUsers)
         EXPECT_EQ(modeOf(file), 0600) << file;
 }
 
-TEST_F(LocalServer, DoesNotStartOnADamagedDatabase)
+std::string contentsOf(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+TEST_F(LocalServer, SetsADamagedDatabaseAsideAndBeginsAnew)
 {
     m_server.reset();
-    std::ofstream(m_folder / "server.db") << std::string(4096, 'x');
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "server.db-wal"));
+    const std::string good = contentsOf(m_folder / "server.db");
+    ASSERT_GE(good.size(), 3 * 4096u);
+    const std::vector<std::string> damaged{std::string(4096, 'x'), good.substr(0, good.size() / 2),
+                                           std::string(good).replace(4096, 4096, 4096, '\x55')};
+    for (const std::string& bytes : damaged) {
+        std::ofstream(m_folder / "server.db", std::ios::binary) << bytes;
+        restart();
+        ASSERT_NE(m_server->port(), 0);
+        EXPECT_TRUE(m_server->beganAfresh());
+        EXPECT_EQ(get(signedPath("ZelqRank/login", {{"username", "ann"}}))["ErrorId"],
+                  static_cast<int>(Refusal::UnknownPlayer));
+        enrol("ann");
+        EXPECT_EQ(data("ZelqRank/login")["TiantiRankData"].size(), kRivals + 1);
+        m_server.reset();
+    }
+    for (int number = 1; const std::string& bytes : damaged)
+        EXPECT_TRUE(contentsOf(m_folder / ("server-damaged-" + std::to_string(number++) + ".db")) == bytes);
     restart();
-    EXPECT_EQ(m_server->port(), 0);
+    EXPECT_FALSE(m_server->beganAfresh());
+    EXPECT_EQ(data("ZelqRank/login")["TiantiRankData"].size(), kRivals + 1);
 }
 
 } // namespace
