@@ -5,6 +5,9 @@ namespace {
 
 constexpr std::size_t kLongestNickname = 32;
 constexpr int kLadderLevelOfTopVip = 3;
+/// The database lies beside one save, which has one device. Anyone may sign, since the signing text comes with the
+/// game, so without a bound another program could fill the lists with players of its own.
+constexpr int kMostDevices = 16;
 
 Json::Value accountRecord(const Call& call, int player)
 {
@@ -31,6 +34,8 @@ Json::Value notePlayTime(const Call& call)
 
 Json::Value enrol(const Call& call)
 {
+    if (call.database.number("SELECT count(*) FROM players WHERE device IS NOT NULL") >= kMostDevices)
+        throw Refusal::NotAllowed;
     const int player = call.database.number(
         "INSERT INTO players (device, nickname, head) VALUES (?, ?, ?) ON CONFLICT DO NOTHING RETURNING id",
         {call.device("parm1"), call.text("nickName", kLongestNickname), call.number("hid", 1, kHeads)});

@@ -166,6 +166,15 @@ TEST_F(LocalServer, RefusesBadRequestsAndChangesNothing)
     EXPECT_EQ(everything(), before);
 }
 
+TEST_F(LocalServer, TakesAFewDevicesButLetsNoProgramFillItsLists)
+{
+    for (int device = 2; device <= 16; ++device)
+        enrol("device" + std::to_string(device));
+    EXPECT_EQ(get(signedPath("ZelqRank/regist", {{"parm1", "device17"}, {"nickName", "N17"}, {"hid", "1"}}))["ErrorId"],
+              static_cast<int>(Refusal::NotAllowed));
+    EXPECT_EQ(data("ZelqRank/login")["TiantiRankData"].size(), kRivals + 16);
+}
+
 TEST_F(LocalServer, KeepsAnyNicknameAndNeverSendsTheMarkerAtWhichTheGameCuts)
 {
     get(signedPath("ZelqRank/changenickname", {{"username", "ann"}, {"nickname", "%3Cdiv+%27%2F%2B%E8%B7%91"}}) +
