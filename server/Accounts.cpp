@@ -5,19 +5,15 @@ namespace {
 
 constexpr std::size_t kLongestNickname = 32;
 constexpr int kLadderLevelOfTopVip = 3;
+/// The database lies beside one save, which has one device. Anyone may sign, since the signing text comes with the
+/// game, so without a bound another program could fill the lists with players of its own.
+constexpr int kMostDevices = 16;
 
 Json::Value accountRecord(const Call& call, int player)
 {
     return call.database.run("SELECT account AS nQobUserId, device AS szUserKey, nickname AS szNickName, "
                              "vip AS nVipLv, 0 AS nOnlineTm, 0 AS nSex, head AS nHid FROM players WHERE id = ?",
                              {player});
-}
-
-int addRival(const Call& call, const std::string& vipKey)
-{
-    return call.database.number("INSERT INTO players (nickname, head, level, vip) VALUES (?, ?, ?, ?) RETURNING id",
-                                {call.text("nickName", kLongestNickname), call.number("hid", 1, kHeads),
-                                 call.number("ttlv", 1, kTopLadderLevel), call.number(vipKey, 0, kTopVipLevel)});
 }
 
 } // namespace
@@ -38,6 +34,8 @@ Json::Value notePlayTime(const Call& call)
 
 Json::Value enrol(const Call& call)
 {
+    if (call.database.number("SELECT count(*) FROM players WHERE device IS NOT NULL") >= kMostDevices)
+        throw Refusal::NotAllowed;
     const int player = call.database.number(
         "INSERT INTO players (device, nickname, head) VALUES (?, ?, ?) ON CONFLICT DO NOTHING RETURNING id",
         {call.device("parm1"), call.text("nickName", kLongestNickname), call.number("hid", 1, kHeads)});
@@ -65,36 +63,11 @@ Json::Value rename(const Call& call)
     return {};
 }
 
-Json::Value linkAccount(const Call& call)
-{
-    constexpr std::size_t longestAccount = 128;
-    call.database.run("UPDATE players SET account = ? WHERE id = ?",
-                      {call.text("qobuserid", longestAccount), call.player()});
-    return {};
-}
-
 Json::Value grantVip(const Call& call)
 {
     const int vip = call.number("viplv", 1, kTopVipLevel);
     call.database.run("UPDATE players SET vip = max(vip, ?), level = max(level, ?) WHERE id = ?",
                       {vip, vip == kTopVipLevel ? kLadderLevelOfTopVip : 1, call.player()});
-    return {};
-}
-
-Json::Value addMatchRival(const Call& call)
-{
-    // The win rate comes in hundredths of a percent, and is kept as the wins of a hundred matches.
-    const int wins = call.number("ttstrate", 0, 10000) / 100;
-    call.database.run("UPDATE players SET ladder_best = ?, versus_best = ?, wins = ?, losses = ? WHERE id = ?",
-                      {call.number("ttscore"), call.number("duizhanscore"), wins, 100 - wins, addRival(call, "viplv")});
-    return {};
-}
-
-Json::Value addContestRival(const Call& call)
-{
-    const int rival = addRival(call, "vipLv");
-    contest::recordRun(call, rival, contest::Track::Diamond, call.number("maxScore"));
-    contest::recordRun(call, rival, contest::Track::Gold, call.number("maxScore1"));
     return {};
 }
 

@@ -75,19 +75,19 @@ Json::Value awardRecord(Track track)
     return records;
 }
 
-} // namespace
-
-int secondsLeftInWeek(std::int64_t now)
-{
-    return static_cast<int>(kWeek - (now + kEpochIntoWeek) % kWeek);
-}
-
 void recordRun(const Call& call, int player, Track track, int score)
 {
     enterRivals(call, track);
     call.database.run("INSERT INTO entries (week, track, player, best) VALUES (?, ?, ?, ?) "
                       "ON CONFLICT DO UPDATE SET best = max(best, excluded.best), runs = runs + 1",
                       {weekOf(call), numberOf(track), player, score});
+}
+
+} // namespace
+
+int secondsLeftInWeek(std::int64_t now)
+{
+    return static_cast<int>(kWeek - (now + kEpochIntoWeek) % kWeek);
 }
 
 Json::Value submit(const Call& call, Track track)
@@ -105,21 +105,6 @@ Json::Value ranks(const Call& call, Track track)
                                          {player, weekOf(call), numberOf(track), kLongestList});
     data["MyRankData"] = call.database.run(kRecords + "WHERE players.id = ?1", {player, weekOf(call), numberOf(track)});
     data["RankAward"] = awardRecord(track);
-    return data;
-}
-
-Json::Value awardTable(const Call& call, Track track)
-{
-    call.player();
-    Json::Value data;
-    data["UserData"] = awardRecord(track);
-    return data;
-}
-
-Json::Value lastPlace(const Call& call, Track track)
-{
-    Json::Value data;
-    data["UserData"] = lastWeeksStanding(call, call.player(), track)["place"].asInt();
     return data;
 }
 

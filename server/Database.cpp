@@ -44,7 +44,26 @@ Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sq
     m_connection.reset(connection);
     check(connection, result);
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
+    // Closing must not fold the log into a file that turns out to be damaged.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    checkSoundness();
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+}
+
+void Database::checkSoundness()
+{
+    std::string verdict;
+    try {
+        verdict = run("PRAGMA integrity_check(1)")[0]["integrity_check"].asString();
+    } catch (const std::runtime_error& failure) {
+        const int error = sqlite3_errcode(m_connection.get()) & 0xff;
+        if (error != SQLITE_CORRUPT && error != SQLITE_NOTADB)
+            throw;
+        verdict = failure.what();
+    }
+    if (verdict != "ok")
+        throw Damaged(verdict);
 }
 
 Json::Value Database::run(const std::string& sql, Parameters parameters)

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -19,6 +20,11 @@ public:
     using Parameter = std::variant<std::int64_t, std::string>;
     using Parameters = std::initializer_list<Parameter>;
 
+    /// What opening a file that is not a sound database throws. The file is left as it was.
+    struct Damaged : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     explicit Database(const std::filesystem::path& file);
 
     /// One statement with its parameters bound. Gives an array of objects, keyed by the names of the columns.
@@ -28,6 +34,8 @@ public:
     void runScript(const char* sql);
 
 private:
+    void checkSoundness();
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
 };
 

@@ -19,22 +19,16 @@ Json::Value notePlayTime(const Call& call);
 Json::Value enrol(const Call& call);
 Json::Value login(const Call& call);
 Json::Value rename(const Call& call);
-Json::Value linkAccount(const Call& call);
 Json::Value grantVip(const Call& call);
-Json::Value addMatchRival(const Call& call);
-Json::Value addContestRival(const Call& call);
 } // namespace accounts
 
 namespace contest {
 enum class Track { Gold, Diamond };
 
 int secondsLeftInWeek(std::int64_t now);
-void recordRun(const Call& call, int player, Track track, int score);
 
 Json::Value submit(const Call& call, Track track);
 Json::Value ranks(const Call& call, Track track);
-Json::Value awardTable(const Call& call, Track track);
-Json::Value lastPlace(const Call& call, Track track);
 Json::Value claimAccumulatedAward(const Call& call, Track track);
 Json::Value lastWeek(const Call& call);
 Json::Value takePlaceAwards(const Call& call);

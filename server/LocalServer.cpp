@@ -1,17 +1,49 @@
 #include "server/LocalServer.h"
 
 #include "server/Handlers.h"
+#include "server/HttpListener.h"
 #include "server/Router.h"
 
-#include <httplib.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <ctime>
 #include <iostream>
 #include <mutex>
-#include <thread>
+#include <optional>
 
 namespace server {
+namespace {
+
+/// It holds every player's device identifier, which is all that it takes to log in as them.
+void keepPrivate(const std::filesystem::path& file)
+{
+    namespace fs = std::filesystem;
+    constexpr mode_t ownerOnly = 0600;
+    if (const int made = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly); made >= 0)
+        close(made);
+    // SQLite gives its log and its other files the mode of the database.
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm"})
+        fs::permissions(file.string() + suffix, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove,
+                        ignored);
+}
+
+/// Under the first free name, with its log.
+void setAside(const std::filesystem::path& file)
+{
+    std::filesystem::path kept;
+    for (int number = 1; kept.empty() || std::filesystem::exists(kept); ++number)
+        kept = file.parent_path() / ("server-damaged-" + std::to_string(number) + ".db");
+    std::filesystem::rename(file, kept);
+    std::error_code ignored;
+    for (const char* companion : {"-wal", "-shm"})
+        std::filesystem::rename(file.string() + companion, kept.string() + companion, ignored);
+    std::cerr << "Local server: the database is damaged and has been set aside as " << kept.string() << '\n';
+}
+
+} // namespace
 
 class LocalServer::Listener {
 public:
@@ -19,71 +51,45 @@ public:
         : m_database(file), m_signingText(std::move(signingText)), m_clock(std::move(clock))
     {
         prepare(m_database);
-        configure();
-        m_port = m_http.bind_to_any_port("127.0.0.1");
-        if (m_port <= 0)
-            throw std::runtime_error("no free port");
-        m_thread = std::thread([this] {
-            m_http.listen_after_bind();
-            m_ended = true;
-        });
-    }
-
-    ~Listener()
-    {
-        // Stopping has no effect before the listening has begun.
-        while (!m_http.is_running() && !m_ended)
-            std::this_thread::yield();
-        m_http.stop();
-        m_thread.join();
+        m_http.emplace([this](std::string_view target) { return serve(target); });
+        m_port = m_http->port();
     }
 
     int port() const { return m_port; }
 
 private:
-    void configure()
+    std::string serve(std::string_view target)
     {
-        // The library takes ownership of the queue.
-        m_http.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(2).release(); };
-        // Its default options would let a second game share the port.
-        m_http.set_socket_options([](socket_t) {});
-        // An idle connection would hold up quitting.
-        m_http.set_keep_alive_max_count(1);
-        m_http.set_tcp_nodelay(true);
-        m_http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-            serve(request, response);
-            return httplib::Server::HandlerResponse::Handled;
-        });
-    }
-
-    void serve(const httplib::Request& request, httplib::Response& response)
-    {
-        constexpr int methodNotAllowed = 405;
-        if (request.method != "GET") {
-            response.status = methodNotAllowed;
-            return;
-        }
         const std::lock_guard lock(m_mutex);
         const Call call{m_database, m_clock ? m_clock() : std::time(nullptr), m_port, m_signingText};
-        // The signature covers the target as it was sent; the request's `path` is already decoded.
-        response.set_content(answer(call, request.target), "application/json");
+        // The signature covers the target as it was sent, before any decoding.
+        return answer(call, target);
     }
 
     Database m_database;
     std::string m_signingText;
     Clock m_clock;
     std::mutex m_mutex;
-    httplib::Server m_http;
-    int m_port = 0;
-    std::atomic<bool> m_ended = false;
-    std::thread m_thread;
+    std::atomic<int> m_port = 0;
+    // Last, so that no request is served once the rest has gone.
+    std::optional<HttpListener> m_http;
 };
 
 LocalServer::LocalServer(const std::filesystem::path& dataFolder, std::string signingText, Clock clock)
 {
+    const auto file = dataFolder / "server.db";
     try {
-        std::filesystem::create_directories(dataFolder);
-        m_listener = std::make_unique<Listener>(dataFolder / "server.db", std::move(signingText), std::move(clock));
+        if (std::filesystem::create_directories(dataFolder))
+            std::filesystem::permissions(dataFolder, std::filesystem::perms::owner_all);
+        keepPrivate(file);
+        try {
+            m_listener = std::make_unique<Listener>(file, signingText, clock);
+        } catch (const Database::Damaged&) {
+            setAside(file);
+            keepPrivate(file);
+            m_listener = std::make_unique<Listener>(file, std::move(signingText), std::move(clock));
+            m_beganAfresh = true;
+        }
     } catch (const std::exception& failure) {
         std::cerr << "Local server: " << failure.what() << '\n';
     }

@@ -35,25 +35,19 @@ Handler on(Track track, Json::Value (*handler)(const Call&, Track))
     return [=](const Call& call) { return handler(call, track); };
 }
 
+/// Only what the game sends: the rivals are the server's own, and each player's record is changed by that player alone.
 const std::map<std::string, Route> kRoutes{
     {"ZelqRank/getaddr1", {accounts::address}},
     {"ZelqRank/updatestm", {accounts::notePlayTime, {"tm"}}},
     {"ZelqRank/regist", {accounts::enrol, {"parm1", "nickName", "hid"}}},
     {"ZelqRank/login", {accounts::login, {"username"}}},
     {"ZelqRank/changenickname", {accounts::rename, {"username", "nickname"}}},
-    {"ZelqRank/updateqobuserid", {accounts::linkAccount, {"username", "qobuserid"}}},
     {"ZelqRank/submitvipdata", {accounts::grantVip, {"username", "viplv"}, kVipNumber}},
-    {"ZelqRank/registtest", {accounts::addMatchRival}},
-    {"ZelqRank/registRanktest", {accounts::addContestRival}},
 
     {"ZelqRank/updatemaxscorerank", {on(Track::Diamond, contest::submit), {"username", "score"}}},
     {"ZelqRank/updatemaxdistancerank", {on(Track::Gold, contest::submit), {"username", "score"}}},
     {"ZelqRank/getscorerank", {on(Track::Diamond, contest::ranks), {"myusername"}}},
     {"ZelqRank/getdistancerank", {on(Track::Gold, contest::ranks), {"myusername"}}},
-    {"ZelqRank/getscorerankaward", {on(Track::Diamond, contest::awardTable), {"username"}}},
-    {"ZelqRank/getdiatancerankaward", {on(Track::Gold, contest::awardTable), {"username"}}},
-    {"ZelqRank/getmyscorerank", {on(Track::Diamond, contest::lastPlace), {"username"}}},
-    {"ZelqRank/getmydiatancerank", {on(Track::Gold, contest::lastPlace), {"username"}}},
     {"ZelqRank/getdistancerankaccaward",
      {on(Track::Gold, contest::claimAccumulatedAward), {"username", "type"}, kGoldAwardNumber}},
     {"ZelqRank/getscorerankaccaward",

@@ -2,6 +2,9 @@
 
 #include "engine/base/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 
 namespace engine {
@@ -77,6 +80,13 @@ std::optional<std::string> Files::read(std::string_view name) const
         return std::nullopt;
     }
     return bytes;
+}
+
+void createPrivately(const std::filesystem::path& file)
+{
+    constexpr mode_t ownerOnly = 0600;
+    if (const int made = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly); made >= 0)
+        close(made);
 }
 
 } // namespace engine

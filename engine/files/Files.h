@@ -45,4 +45,8 @@ inline Files& files()
     return Files::instance();
 }
 
+/// Makes an empty file that only its owner may open, unless there is one of that name. Whatever goes into the writable
+/// folder is made so, since the save there is the player's only login to the server.
+void createPrivately(const std::filesystem::path& file);
+
 } // namespace engine

@@ -27,6 +27,7 @@ void RenderTexture::saveAsPng(std::string_view fileName, std::function<void(cons
         std::make_shared<std::string>(folder.empty() ? "" : std::filesystem::absolute(folder / fileName).string());
     textures().runInBackground(
         [path, image = m_image] {
+            createPrivately(*path);
             if (!image.savePng(*path))
                 path->clear();
         },

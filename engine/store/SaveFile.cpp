@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/files/Files.h"
 #include "engine/store/Store.h"
 
 #include <fcntl.h>
@@ -86,18 +87,36 @@ std::string toUri(const std::filesystem::path& path)
     return uri;
 }
 
+/// Whoever can read the save can play as its player online, so nobody else may look into the folder.
+void keepToOwner(const std::filesystem::path& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    fs::permissions(folder, fs::perms::owner_all, ignored);
+    for (fs::directory_iterator entry(folder, ignored), end; entry != end; entry.increment(ignored)) {
+        if (entry->symlink_status(ignored).type() == fs::file_type::regular)
+            fs::permissions(entry->path(), fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove,
+                            ignored);
+    }
+}
+
 } // namespace
 
 SaveFile::SaveFile(const std::filesystem::path& folder) : m_path(folder / "save.db"), m_database(nullptr, sqlite3_close)
 {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
+    keepToOwner(folder);
     // The system drops the lock when the process ends, however it ends.
     m_lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_lock >= 0 && flock(m_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    if (m_lock >= 0 && flock(m_lock, LOCK_EX | LOCK_NB) == 0)
+        return;
+    if (m_lock >= 0)
         close(m_lock);
+    m_lock = -1;
+    // Without a folder there is no save that two copies could share.
+    if (std::filesystem::is_directory(folder, ignored))
         throw SaveInUse("Another copy of the game is already using the save in " + folder.string() + ".");
-    }
 }
 
 SaveFile::~SaveFile()
@@ -109,6 +128,8 @@ SaveFile::~SaveFile()
 
 int SaveFile::open(const std::string& parameters, Values& values)
 {
+    // The log and the journal that SQLite makes take the mode of the file.
+    createPrivately(m_path);
     sqlite3* database = nullptr;
     int result = sqlite3_open_v2((toUri(m_path) + parameters).c_str(), &database,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);

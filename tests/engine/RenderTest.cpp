@@ -305,7 +305,7 @@ TEST_F(Drawing, ParticlesFlyChangeColourAndEnd)
     EXPECT_EQ(m_log.takeMissing().size(), 1u);
 }
 
-TEST_F(Drawing, ACaptureIsSavedLaterTheRightWayUpOrReportsFailure)
+TEST_F(Drawing, ACaptureIsSavedLaterForThePlayerAloneTheRightWayUpOrReportsFailure)
 {
     const Files writable({}, m_folder.path());
     Node& subject = *scene().addChild(picture({"r", "g"}));
@@ -317,6 +317,8 @@ TEST_F(Drawing, ACaptureIsSavedLaterTheRightWayUpOrReportsFailure)
     textures().waitForLoads();
     frames(1);
     ASSERT_THAT(paths, testing::ElementsAre((m_folder.path() / "still.png").string(), ""));
+    // It lies in the save's folder, which is the player's alone.
+    EXPECT_EQ(static_cast<int>(std::filesystem::status(paths[0]).permissions()), 0600);
 
     scene().removeAllChildren();
     scene().addChild(Sprite::create(paths[0]))->setAnchor(kAnchorBottomLeft);

@@ -6,6 +6,7 @@
 #include <climits>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +35,30 @@ public:
 private:
     rlimit m_limit{};
 };
+
+/// While it lives, files are made as most systems make them unless told otherwise.
+class UsualFileModes {
+public:
+    UsualFileModes() : m_mask(umask(022)) {}
+    ~UsualFileModes() { umask(m_mask); }
+
+private:
+    mode_t m_mask;
+};
+
+/// In octal, by name; the folder itself has the empty name.
+std::map<std::string, std::string> modesIn(const std::filesystem::path& folder)
+{
+    const auto modeOf = [](const std::filesystem::path& path) {
+        struct stat status {};
+        lstat(path.c_str(), &status);
+        return formatText("%o", status.st_mode & 07777);
+    };
+    std::map<std::string, std::string> modes{{"", modeOf(folder)}};
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        modes[entry.path().filename()] = modeOf(entry.path());
+    return modes;
+}
 
 class Save : public testing::Test {
 protected:
@@ -93,6 +118,30 @@ TEST_F(Save, ASecondCopyIsRefusedUntilTheFirstEnds)
         EXPECT_EQ(&store(), &first);
     }
     EXPECT_NO_THROW(Store{m_folder});
+}
+
+TEST_F(Save, IsKeptFromOtherUsersAndAnOlderFolderIsTightened)
+{
+    const UsualFileModes usual;
+    const auto expectPrivate = [this] {
+        Store open(m_folder);
+        open.setInt("gold", 1);
+        open.commit();
+        const auto modes = modesIn(m_folder);
+        EXPECT_TRUE(modes.contains("save.db-wal") && modes.contains("save.db-shm"));
+        for (const auto& [name, mode] : modes)
+            EXPECT_EQ(mode, name.empty() ? "700" : "600") << name;
+    };
+    expectPrivate();
+
+    // As an older version left it.
+    std::filesystem::remove_all(m_folder);
+    Store(m_folder).setInt("gold", 2);
+    chmod(m_folder.c_str(), 0755);
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+        chmod(entry.path().c_str(), 0644);
+    std::ofstream(m_folder / "save-damaged-1.db") << "kept";
+    expectPrivate();
 }
 
 TEST_F(Save, EveryDamagedSaveIsSetAsideUntouchedAndReported)

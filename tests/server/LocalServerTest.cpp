@@ -6,7 +6,11 @@
 #include <httplib.h>
 #include <json/json.h>
 
+#include <arpa/inet.h>
+#include <sys/stat.h>
+
 #include <fstream>
+#include <thread>
 
 namespace {
 
@@ -139,13 +143,36 @@ TEST_F(LocalServer, RefusesBadRequestsAndChangesNothing)
         {rename("a%00b"), Refusal::BadRequest},
         {rename("a%4"), Refusal::BadRequest},
         {rename("Ann", "7"), Refusal::BadRequest},
+        // The game never sends these.
+        {"ZelqRank/registtest/parm1/x/nickName/Planted/hid/1/ttscore/99999/duizhanscore/99999/ttlv/6/ttstrate/10000/"
+         "viplv/3",
+         Refusal::BadRequest},
+        {"ZelqRank/registRanktest/parm1/x/nickName/Planted/hid/1/maxScore/99999/maxScore1/99999/ttlv/6/vipLv/3",
+         Refusal::BadRequest},
+        {signedPath("ZelqRank/updateqobuserid", {{"username", "ann"}, {"qobuserid", "q7"}}), Refusal::BadRequest},
+        {signedPath("ZelqRank/getscorerankaward", {{"username", "ann"}}), Refusal::BadRequest},
+        {signedPath("ZelqRank/getdiatancerankaward", {{"username", "ann"}}), Refusal::BadRequest},
+        {signedPath("ZelqRank/getmyscorerank", {{"username", "ann"}}), Refusal::BadRequest},
+        {signedPath("ZelqRank/getmydiatancerank", {{"username", "ann"}}), Refusal::BadRequest},
         {"ZelqRank/nosuchaction", Refusal::BadRequest},
         {"ZelqRank", Refusal::BadRequest},
     };
-    const auto before = std::pair(data("ZelqRank/login"), goldRanks());
+    const auto everything = [this] {
+        return std::tuple(data("ZelqRank/login"), goldRanks(), data("ZelqRank/getscorerank", {{"myusername", "ann"}}));
+    };
+    const auto before = everything();
     for (const auto& [path, refusal] : cases)
         EXPECT_EQ(get(path)["ErrorId"], static_cast<int>(refusal)) << path;
-    EXPECT_EQ(std::pair(data("ZelqRank/login"), goldRanks()), before);
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(LocalServer, TakesAFewDevicesButLetsNoProgramFillItsLists)
+{
+    for (int device = 2; device <= 16; ++device)
+        enrol("device" + std::to_string(device));
+    EXPECT_EQ(get(signedPath("ZelqRank/regist", {{"parm1", "device17"}, {"nickName", "N17"}, {"hid", "1"}}))["ErrorId"],
+              static_cast<int>(Refusal::NotAllowed));
+    EXPECT_EQ(data("ZelqRank/login")["TiantiRankData"].size(), kRivals + 16);
 }
 
 TEST_F(LocalServer, KeepsAnyNicknameAndNeverSendsTheMarkerAtWhichTheGameCuts)
@@ -237,12 +264,82 @@ TEST_F(LocalServer, MatchesDifferentOpponentsWhomThePlayersBestWouldBeat)
     EXPECT_LT(roomScore("1"), roomScore("4"));
 }
 
-TEST_F(LocalServer, DoesNotStartOnADamagedDatabase)
+TEST_F(LocalServer, AnswersTheGameWhileOthersTrickleTheirRequestsIn)
+{
+    using namespace std::chrono_literals;
+    // As many as the server has workers, each sending a byte now and then for a minute.
+    std::atomic<bool> over = false;
+    std::vector<std::jthread> tricklers;
+    for (int trickler = 0; trickler < 2; ++trickler) {
+        tricklers.emplace_back([&] {
+            const int connection = socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(m_server->port())};
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            const std::string request =
+                "GET /KWZRP/index.php/Game/ZelqRank/getaddr1 HTTP/1.1\r\nX-Slow: " + std::string(600, 'z') + "\r\n\r\n";
+            for (const char byte : request) {
+                if (over || send(connection, &byte, 1, MSG_NOSIGNAL) != 1)
+                    break;
+                std::this_thread::sleep_for(100ms);
+            }
+            close(connection);
+        });
+    }
+    std::this_thread::sleep_for(300ms);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(get("ZelqRank/getaddr1")["ErrorId"], 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
+    over = true;
+}
+
+TEST_F(LocalServer, KeepsItsFilesFromOtherUsers)
+{
+    const mode_t usual = umask(022);
+    std::filesystem::remove_all(m_folder);
+    restart();
+    umask(usual);
+    enrol("bob");
+    const auto modeOf = [this](const std::string& name) {
+        struct stat status {};
+        stat((m_folder / name).c_str(), &status);
+        return status.st_mode & 07777;
+    };
+    EXPECT_EQ(modeOf(""), 0700);
+    for (const char* file : {"server.db", "server.db-wal", "server.db-shm"})
+        EXPECT_EQ(modeOf(file), 0600) << file;
+}
+
+std::string contentsOf(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+TEST_F(LocalServer, SetsADamagedDatabaseAsideAndBeginsAnew)
 {
     m_server.reset();
-    std::ofstream(m_folder / "server.db") << std::string(4096, 'x');
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "server.db-wal"));
+    const std::string good = contentsOf(m_folder / "server.db");
+    ASSERT_GE(good.size(), 3 * 4096u);
+    const std::vector<std::string> damaged{std::string(4096, 'x'), good.substr(0, good.size() / 2),
+                                           std::string(good).replace(4096, 4096, 4096, '\x55')};
+    for (const std::string& bytes : damaged) {
+        std::ofstream(m_folder / "server.db", std::ios::binary) << bytes;
+        restart();
+        ASSERT_NE(m_server->port(), 0);
+        EXPECT_TRUE(m_server->beganAfresh());
+        EXPECT_EQ(get(signedPath("ZelqRank/login", {{"username", "ann"}}))["ErrorId"],
+                  static_cast<int>(Refusal::UnknownPlayer));
+        enrol("ann");
+        EXPECT_EQ(data("ZelqRank/login")["TiantiRankData"].size(), kRivals + 1);
+        m_server.reset();
+    }
+    for (int number = 1; const std::string& bytes : damaged)
+        EXPECT_TRUE(contentsOf(m_folder / ("server-damaged-" + std::to_string(number++) + ".db")) == bytes);
     restart();
-    EXPECT_EQ(m_server->port(), 0);
+    EXPECT_FALSE(m_server->beganAfresh());
+    EXPECT_EQ(data("ZelqRank/login")["TiantiRankData"].size(), kRivals + 1);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "shell/desktop/FramePacer.h"
 #include "tests/support/GameTest.h"
 
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 using namespace shell;
@@ -143,6 +146,45 @@ TEST_F(Launcher, RefusesASecondCopyOnTheSameSave)
 {
     const Store firstCopy(m_data.path() / "tumbledash");
     EXPECT_THAT(refusal("SDL_VIDEODRIVER=offscreen"), HasSubstr("Another copy"));
+}
+
+/// While it lives, this thread is held to the modes of files and folders as any user is, even as root.
+class HeldToFileModes {
+public:
+    HeldToFileModes()
+    {
+        syscall(SYS_capget, &m_header, m_saved.data());
+        auto held = m_saved;
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            held[capability / 32].effective &= ~(1u << capability % 32);
+        syscall(SYS_capset, &m_header, held.data());
+    }
+    ~HeldToFileModes() { syscall(SYS_capset, &m_header, m_saved.data()); }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, 2> m_saved{};
+};
+
+TEST(SaveLock, ASecondCopyIsRefusedWhereTheFolderCannotBeRead)
+{
+    const TempFolder temp;
+    const auto folder = temp.path() / "tumbledash";
+    std::filesystem::create_directories(folder);
+    chmod(folder.c_str(), 0300);
+    {
+        const HeldToFileModes anyUser;
+        const Store first(folder);
+        EXPECT_THROW(Store{folder}, SaveInUse);
+    }
+    // Only root can give the folder to another user, who then keeps it from being read or changed.
+    if (geteuid() != 0)
+        return;
+    constexpr uid_t nobody = 65534;
+    ASSERT_EQ(chown(folder.c_str(), nobody, nobody), 0);
+    chmod(folder.c_str(), 0333);
+    const HeldToFileModes anyUser;
+    EXPECT_THROW(Store{folder}, SaveInUse);
 }
 
 TEST(SaveProblems, ThePlayerIsToldOfADamagedSave)

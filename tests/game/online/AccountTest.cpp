@@ -167,4 +167,19 @@ TEST_F(FirstLaunch, RegistersTheDeviceOnce)
     EXPECT_EQ(account().m_UserData.szNickName, name);
 }
 
+TEST_F(FirstLaunch, BeginsTheOnlineRecordsAnewWhenTheirFileIsDamagedAndSaysSoOnce)
+{
+    std::ofstream(files().writableFolder() / "server.db") << "scribbled over";
+    launch();
+    ASSERT_TRUE(waitFor([] { return account().m_bLogin; }, 1));
+    EXPECT_THAT(textOf("messageBox>text"), HasSubstr("started afresh"));
+    tap("messageBox>ok");
+    EXPECT_EQ(find("messageBox"), nullptr);
+
+    restart();
+    ASSERT_TRUE(waitFor([] { return account().m_bLogin; }, 1));
+    EXPECT_EQ(find("messageBox"), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(files().writableFolder() / "server-damaged-1.db"));
+}
+
 } // namespace
