@@ -66,7 +66,9 @@ def small_effects(out):
     star, ring = lights(out, "texiao/huangsetexiao", "star", "ring")
     out.layout("texiao/huangsetexiao.csb", effects.ripple(150, GOLD[0], picture=ring, at=(0, -14)), effects.burst(70, 8, (GOLD[1], WHITE), picture=star, at=(0, -14)))
     sparkle, = lights(out, "res/effect/yiqichangceng", "sparkle")
-    out.layout("res/effect/Node.csb", effects.sparkles((280, 50), 5, duration=80, picture=sparkle), duration=80)
+    # It glints on the ribbon's tails, either side of the shop's name, never across it.
+    tails = [effects.sparkles((44, 48), count, duration=80, pixels=30, picture=sparkle, at=(x, 0)) for x, count in ((-134, 3), (134, 2))]
+    out.layout("res/effect/Node.csb", tails, duration=80)
 
 
 def clouds(out):
