@@ -44,9 +44,12 @@ def shop_pictures(out):
 def stage():
     choices = [ui.push_button(caption, hue=hue, size=(184, 66), symbol=symbol, name=name, at=(x, 0)) for name, caption, symbol, hue, x in (
         ("btnRide", "Ride", "car", SKY, -196), ("btnRole", "Runner", "person", CORAL, 0), ("btnPet", "Pet", "paw", TEAL, 196))]
+    # The game stands the runner at the middle of the panel, 56 above its foot, and the ride's wheels on its foot, left of it:
+    # a deep top lets the ride stand at the front of it and the runner behind, both on the top, not on the rim.
     return node(
-        node(name="node_flower", at=(950, 280)), ui.pedestal(560, at=(960, 282)), panel(name="Panel_1", size=(200, 220), at=(850, 240)),
-        node(choices, name="shadow_node", at=(956, 182)), bonus_box(196, (90, 53), name="infoBox", at=(668, -2)),
+        node(name="node_flower", at=(950, 300)), sprite("kit/pedestal.png", scale=(1.5, 2), at=(935, 282)),
+        panel(name="Panel_1", size=(250, 220), at=(825, 265)),
+        node(choices, name="shadow_node", at=(956, 170)), bonus_box(196, (90, 53), name="infoBox", at=(668, -2)),
         start_button("Start", name="btnStart", at=(1066, 74)),
         node(ui.round_button("gift", hue=PINK, caption="Gift", name="btn_gift"), name="node_gift", at=(692, 486)), name="left_node")
 
