@@ -132,8 +132,7 @@ void Label::layOut()
     m_shownFontSize = m_fontSize;
     while (true) {
         m_paragraph.set(m_text, *m_font, m_shownFontSize, oneLine ? 0 : width);
-        const bool tooLarge =
-            oneLine ? m_paragraph.size().width > width : isCutOff() || m_paragraph.splitsWord();
+        const bool tooLarge = oneLine ? m_paragraph.size().width > width : isCutOff() || m_paragraph.splitsWord();
         if (!m_shrinks || m_shownFontSize <= kSmallestShrunkSize || !tooLarge)
             break;
         m_shownFontSize = std::max(m_shownFontSize - 1, kSmallestShrunkSize);
