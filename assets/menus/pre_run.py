@@ -88,6 +88,7 @@ def build(out):
     out.dictionary("desxml/des.xml", TIPS)
     out.layout("res/csb/StartScene.csb", shield(), sprite("toolsFloor.png", name="toolsFloor", at=SHOP_PLACE),
                ui.ribbon("", 320, at=(330, 606), z=2), sprite("toolsTitle.png", name="toolsTitle", at=(330, 614)), node(name="sign", at=(330, 614)),
-               scroll(name="ScrollView_1", size=(524, 456), at=(68, 112), clip=True, direction="vertical"), stage(),
+               # The game stacks the props 100 apart from the top of the list: four whole rows show, at either end of seven.
+               scroll(name="ScrollView_1", size=(524, 400), at=(68, 130), clip=True, direction="vertical"), stage(),
                ui.round_button("gear", name="btnOut", at=(1226, 674)),
                ui.round_button("checklist", hue=SKY, caption="Tasks", name="task_btn", at=(692, 586)), size=ui.SCREEN)
