@@ -1,7 +1,7 @@
 """Digits: the five sets of frames that number sprites use, and the strips behind digit labels."""
 import math
 
-from draw import CORAL, GOLD, INK, SKY, WHITE, fade, flat, lettering, line, place, stretch, text_width, tube
+from draw import CORAL, GOLD, INK, SKY, WHITE, box, clip, fade, flat, lettering, line, place, stretch, text_width, tube
 from pipeline.raster import TOP_LEFT
 
 DIGITS = "0123456789"
@@ -16,7 +16,8 @@ SETS = {
 }
 STRIPS = {
     "UI/chapternum.png": ((34, 41), PLAIN),
-    "UI/pic_unlock_num.png": ((17, 18), GOLD),
+    # So small that it stands in a badge of its own, with a thin rim.
+    "UI/pic_unlock_num.png": ((17, 18), PLAIN, 1),
     "UI/pic_xunbao_num.png": ((34, 42), GOLD),
     "UI/pic_place_num.png": ((34, 42), GOLD),
     "otherPng/scoreNum.png": ((16, 21), PLAIN),
@@ -30,25 +31,35 @@ def build(out):
     for prefix, (sheet, cell, hue) in SETS.items():
         for character in DIGITS:
             out.sheet(sheet).picture(f"{prefix}_{character}.png", cell, digit(character, cell, hue))
-    for name, ((w, h), hue) in STRIPS.items():
-        row = "".join(place(digit(character, (w, h), hue), w * (i + 0.5), h / 2) for i, character in enumerate(DIGITS))
+    for name, ((w, h), hue, *rim) in STRIPS.items():
+        row = "".join(place(digit(character, (w, h), hue, *rim), w * (i + 0.5), h / 2) for i, character in enumerate(DIGITS))
         out.picture(name, (w * len(DIGITS), h), row, TOP_LEFT)
     out.picture("xxxx.png", (22, 22), tube("M-5 -5L5 5M5 -5L-5 5", WHITE, 4.5, 2.8))
     out.picture("otherPng/plus.png", (34, 34), place(tube("M0 -8V8M-8 0H8", GOLD[1], 7, 3.5), -3))
     out.picture("otherPng/hp_del.png", (36, 24), tube("M-8 0H8", CORAL[1], 9, 4.5))
 
 
-def digit(character, cell, hue):
-    """Fills the cell as well as it can, so that a number's digits stand close together."""
+def digit(character, cell, hue, rim=None):
+    """Fills the cell as well as it can, so that a number's digits stand close together.
+
+    Each keeps a pixel clear of either side, so that no cell of a strip shows a sliver of its neighbour's ink.
+    """
     w, h = cell
-    ink = max(1.7, h * 0.075)
+    ink = rim or max(1.7, h * 0.075)
     drop = ink * 0.5
     size = (h - 2 * ink - drop - 1) / 0.75
     baseline = size * 0.35 - drop / 2
     path = _one(baseline, size) if character == "1" else lettering(character, 0, baseline, size)
-    widen = min(1.2, (w - 2 * ink) / (text_width("0", size) * 0.97))
+    room = w - 2 * ink - 2
+    own = ONE_WIDTH * size if character == "1" else text_width(character, size)
+    widen = min(1.2, room / (text_width("0", size) * 0.97), room / own)
     outline = line(path, INK, 2 * ink) + flat(path, INK)
-    return stretch(place(outline, 0, drop) + outline + fade(path, hue[0], hue[1], hue[1]), widen, 1)
+    inside = box(1 - w / 2, -h / 2, w - 2, h)
+    return clip(inside, stretch(place(outline, 0, drop) + outline + fade(path, hue[0], hue[1], hue[1]), widen, 1))
+
+
+# The one's width, foot to foot, as a share of the size.
+ONE_WIDTH = 0.73
 
 
 def _one(baseline, size):

@@ -1,7 +1,7 @@
 """The props, as drawings within 32 units of their middle and under the many names that screens know them by."""
 from draw import CORAL, GOLD, PINK, SKY, SNOW, TEAL, VIOLET, WHITE, circle, flat, glow, line, mirror, place, solid, title, twinkle
 from kit.faces import round_face
-from kit.icons import gleam, gold_star, heart, magnet, rocket, shield, sized
+from kit.icons import gleam, gold_star, heart, rocket, shield, sized
 
 
 def wing(hue=SNOW):
@@ -44,7 +44,6 @@ def build(out):
         out.picture(f"otherPng/{RUN_PICTURES[number]}.png", (76, 76),
                     round_face(68, TEAL if number > 3 else SKY) + place(sized(drawing, 52), 0, -2))
     out.picture("otherPng/relivebg.png", (68, 68), sized(PROPS[0], 66))
-    out.picture("equ/citieshi.png", (68, 68), sized(magnet(), 66))
     out.picture("3_3.png", (198, 184), _prize(PROPS[0], GOLD))
     out.picture("hudun.png", (191, 188), _prize(PROPS[3], SKY))
 

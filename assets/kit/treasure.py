@@ -23,6 +23,9 @@ def build(out):
             ("UI/pic_diamond_16.png", (130, 102), trio(gem(), 1.25)),
             ("UI/pic_diamond_17.png", (170, 140), gem_heap()),
             ("UI/pic_diamond_18.png", (181, 184), gem_chest()),
+            # The two largest packs: the chest with gems spilt before it, and then heaped over with a great pink gem.
+            ("UI/pic_diamond_19.png", (200, 190), gem_chest() + gem_spill()),
+            ("UI/pic_diamond_20.png", (210, 196), gem_chest(crest=place(gem(PINK), 0, -58, 1.35)) + gem_spill(PINK, TEAL)),
             ("27.png", (110, 99), place(heart(), scale=1.5) + _glints((38, -32, 12))),
             ("28.png", (140, 99), trio(heart(), 1.3)),
             ("tili.png", (160, 130), place(trio(heart(), 1.3), scale=1.15))):
@@ -77,16 +80,23 @@ def gem_heap():
             + _glints((2, -50, 14), (66, -18, 9)))
 
 
-def gem_chest():
+def gem_chest(crest=""):
     lid = (solid("M-62 0L-68 -52Q-66 -76 -40 -76H40Q66 -76 68 -52L62 0Z", GOLD, 4, outline=4)
            + flat(box(-54, -64, 108, 64, 16), VIOLET[2]))
     places = ((-40, -6, 0.8, -24, SKY), (40, -6, 0.8, 22, SKY), (-20, -34, 0.7, -10, PINK), (24, -36, 0.7, 14, TEAL),
               (0, -10, 1.05, 0, SKY))
-    hoard = glow(0, -26, 62, SKY[0]) + "".join(place(gem(hue), x, y, scale, turn) for x, y, scale, turn, hue in places)
+    hoard = (glow(0, -26, 62, SKY[0]) + "".join(place(gem(hue), x, y, scale, turn) for x, y, scale, turn, hue in places)
+             + crest)
     straps = "".join(flat(box(x, 0, 16, 80), GOLD[1]) + line(box(x, 0, 16, 80), INK, 2.5) for x in (-50, 34))
     body = (solid(box(-64, 12, 128, 62, 10), VIOLET, 9, straps, 4) + solid(box(-69, 6, 138, 16, 7), GOLD, 3, outline=4)
             + solid(box(-13, 14, 26, 30, 8), GOLD, 3, flat(oval(0, 29, 3.5, 6), INK)))
     return lid + hoard + body + place(gem(), 64, 66, 0.65, 18) + _glints((-66, -66, 14), (72, -24, 11))
+
+
+def gem_spill(left=TEAL, right=PINK):
+    """Gems heaped against the chest's foot, in front of it."""
+    places = ((-78, 70, 0.7, -28, left), (-58, 80, 0.62, 12, SKY), (78, 64, 0.72, 24, right), (-2, 84, 0.6, -6, SKY))
+    return "".join(place(gem(hue), x, y, scale, turn) for x, y, scale, turn, hue in places) + _glints((-84, 40, 10))
 
 
 def vip_badge(level, metal, jewel):

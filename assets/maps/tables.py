@@ -10,8 +10,9 @@ SLOWEST_COLUMNS_PER_SECOND = 7 * 60 / TILE
 SHORTEST_SECONDS, LONGEST_SECONDS = 40, 90
 FINISH_COLUMNS = 25
 END_MARKER_GOAL = 6
-# Of the three landscapes, by chapter.
-RUNWAYS = {"town": 0, "woods": 1, "sugar": 2, "frost": 1, "works": 0}
+# Of the three landscapes, by chapter: the town and the works share the harbour city with its chimneys, the woods have
+# the autumn wood, and the sugar and frost heights share the snowy slopes under the peaks.
+RUNWAYS = {"town": 0, "woods": 1, "sugar": 2, "frost": 2, "works": 0}
 # A section needs a first wave; this one is never reached.
 NO_WAVES = [(100000, 600)]
 # An endless run's waves cannot know the ground, so most fly high, and the low ones can be struck.

@@ -44,9 +44,12 @@ def shop_pictures(out):
 def stage():
     choices = [ui.push_button(caption, hue=hue, size=(184, 66), symbol=symbol, name=name, at=(x, 0)) for name, caption, symbol, hue, x in (
         ("btnRide", "Ride", "car", SKY, -196), ("btnRole", "Runner", "person", CORAL, 0), ("btnPet", "Pet", "paw", TEAL, 196))]
+    # The game stands the runner at the middle of the panel, 56 above its foot, and the ride's wheels on its foot, left of it:
+    # a deep top lets the ride stand at the front of it and the runner behind, both on the top, not on the rim.
     return node(
-        node(name="node_flower", at=(950, 280)), ui.pedestal(560, at=(960, 282)), panel(name="Panel_1", size=(200, 220), at=(850, 240)),
-        node(choices, name="shadow_node", at=(956, 182)), bonus_box(196, (90, 53), name="infoBox", at=(668, -2)),
+        node(name="node_flower", at=(950, 300)), sprite("kit/pedestal.png", scale=(1.5, 2), at=(935, 282)),
+        panel(name="Panel_1", size=(250, 220), at=(825, 265)),
+        node(choices, name="shadow_node", at=(956, 170)), bonus_box(196, (90, 53), name="infoBox", at=(668, -2)),
         start_button("Start", name="btnStart", at=(1066, 74)),
         node(ui.round_button("gift", hue=PINK, caption="Gift", name="btn_gift"), name="node_gift", at=(692, 486)), name="left_node")
 
@@ -66,7 +69,9 @@ def small_effects(out):
     star, ring = lights(out, "texiao/huangsetexiao", "star", "ring")
     out.layout("texiao/huangsetexiao.csb", effects.ripple(150, GOLD[0], picture=ring, at=(0, -14)), effects.burst(70, 8, (GOLD[1], WHITE), picture=star, at=(0, -14)))
     sparkle, = lights(out, "res/effect/yiqichangceng", "sparkle")
-    out.layout("res/effect/Node.csb", effects.sparkles((280, 50), 5, duration=80, picture=sparkle), duration=80)
+    # It glints on the ribbon's tails, either side of the shop's name, never across it.
+    tails = [effects.sparkles((44, 48), count, duration=80, pixels=30, picture=sparkle, at=(x, 0)) for x, count in ((-134, 3), (134, 2))]
+    out.layout("res/effect/Node.csb", tails, duration=80)
 
 
 def clouds(out):
@@ -83,6 +88,7 @@ def build(out):
     out.dictionary("desxml/des.xml", TIPS)
     out.layout("res/csb/StartScene.csb", shield(), sprite("toolsFloor.png", name="toolsFloor", at=SHOP_PLACE),
                ui.ribbon("", 320, at=(330, 606), z=2), sprite("toolsTitle.png", name="toolsTitle", at=(330, 614)), node(name="sign", at=(330, 614)),
-               scroll(name="ScrollView_1", size=(524, 456), at=(68, 112), clip=True, direction="vertical"), stage(),
+               # The game stacks the props 100 apart from the top of the list: four whole rows show, at either end of seven.
+               scroll(name="ScrollView_1", size=(524, 400), at=(68, 130), clip=True, direction="vertical"), stage(),
                ui.round_button("gear", name="btnOut", at=(1226, 674)),
                ui.round_button("checklist", hue=SKY, caption="Tasks", name="task_btn", at=(692, 586)), size=ui.SCREEN)

@@ -1,29 +1,42 @@
 """Settings, help and about; and the run's pause window, death board and score tip."""
-from draw import CORAL, GOLD, INK, LIME, SKY, box, centred_box, clip, flat, line, title
+from draw import CORAL, GOLD, INK, LIME, NIGHT, PAPER, SKIN, SKY, WHITE, box, centred_box, clip, flat, line, oval, place, solid, title
+from kit.glyphs import GLYPHS
 from kit import ui
 from kit.logo import logo
 from menus.parts import shield
 from pipeline.layout import LEFT, button, node, sprite
 
-SWITCH = (196, 62)
-# The game slides the knobs between 655 and 755.
+SWITCH = (212, 62)
+# The game slides the knobs between 655 (on) and 745 or 755 (off).
 SWITCH_X = 700
+KNOB = (94, 56)
 
 
 def switch_track():
-    shape = centred_box(SWITCH[0] - 6, SWITCH[1] - 6, 28)
-    halves = flat(box(-110, -40, 110, 80), CORAL[2]) + flat(box(0, -40, 110, 80), LIME[2])
-    return clip(shape, halves) + line(shape, INK, 4) + title("Off", -50, 9, 26) + title("On", 50, 9, 26)
+    """A dark groove with a coral Off on the left and a green On on the right; the knob covers the one that does not apply."""
+    groove = centred_box(SWITCH[0] - 8, SWITCH[1] - 6, 28)
+    off = solid(box(-92, -21, 86, 42, 21), CORAL, 3, outline=0)
+    on = solid(box(6, -21, 86, 42, 21), LIME, 3, outline=0)
+    signs = place(GLYPHS["close"], -72, 0, 0.42) + place(GLYPHS["check"], 25, 0, 0.45)
+    return (flat(groove, NIGHT[2]) + place(flat(groove, NIGHT[1]), 0, 4) + off + on + line(groove, INK, 4) + signs
+            + title("Off", -35, 8, 24) + title("On", 62, 8, 24))
 
 
 def switch(number, caption, symbol, y):
+    # A plain knob: it slides over the half that does not apply.
     return [ui.glyph(symbol, 44, at=(436, y)), ui.heading(caption, 32, anchor=LEFT, at=(472, y)),
             button("menu/switch.png", name=f"bt_{number}", at=(SWITCH_X, y)),
-            ui.card((104, 64), ui.glyph("pause", 26, at=(52, 35)), name=f"sp{number}", at=(655, y - 2))]
+            sprite("menu/switch_knob.png", name=f"sp{number}", at=(655, y - 2))]
+
+
+def knob():
+    """A round-ended slider with a dimple to take hold of."""
+    return solid(centred_box(*KNOB, 26), PAPER, 5) + flat(oval(-2, -1, 14, 11), SKIN[2], 0.5) + flat(oval(-4, -4, 9, 6), WHITE, 0.8)
 
 
 def settings(out):
     out.picture("menu/switch.png", SWITCH, switch_track())
+    out.picture("menu/switch_knob.png", (KNOB[0] + 8, KNOB[1] + 8), knob())
     window = ui.window("Settings", (560, 420), ui.push_button("Profile", hue=SKY, symbol="person", name="bt_ext", at=(160, 86)),
                        ui.push_button("Help", hue=SKY, symbol="help", name="bt_kf", at=(400, 86)), close=None, name="bg")
     out.layout("res/csb/setting.csb", window, switch(1, "Music", "music", 440), switch(2, "Sound", "sound", 350),

@@ -51,6 +51,12 @@ def peak(width, height):
     return solid(f"M{-width / 2} 0L-12 {14 - height}Q0 {-height - 6} 12 {14 - height}L{width / 2} 0Q0 16 {-width / 2} 0Z", SKY, 12, cap)
 
 
+def icing_peak(width, height):
+    """A pink height with white icing running down from its top: the sugar chapter's snow."""
+    cap = flat(f"M{-width} {-height * 0.6}" + f"q{width / 14} 20 {width / 7} 0" * 14 + f"V{-height - 9}H{-width}Z", WHITE)
+    return solid(f"M{-width / 2} 0L-12 {14 - height}Q0 {-height - 6} 12 {14 - height}L{width / 2} 0Q0 16 {-width / 2} 0Z", PINK, 12, cap)
+
+
 def fir():
     return "".join(solid(polygon([(-half, y), (0, y - 44), (half, y)]), TEAL, 4, outline=3) for half, y in ((30, 0), (24, -22), (17, -42)))
 
@@ -73,7 +79,8 @@ def scenery(world):
                  (house(72, 70, SKY, VIOLET), 104, 50, 1), (house(66, 62, PINK, TEAL), -76, 60, 1)],
         "woods": [(round_tree(GOLD), -120, 36, 1.1), (round_tree(CORAL), 116, 38, 1.1), (round_tree(ORANGE), 0, 44, 1.5),
                   (toadstool(), -66, 66, 1), (toadstool(), 74, 68, 0.8)],
-        "sugar": [(lollipop(VIOLET), -134, 42, 1), (lollipop(CORAL), 132, 44, 0.9), (cupcake(), 0, 58, 1.15)],
+        "sugar": [(icing_peak(150, 120), -70, 34, 1), (icing_peak(130, 100), 86, 36, 1), (lollipop(VIOLET), -134, 42, 1),
+                  (lollipop(CORAL), 132, 44, 0.9), (cupcake(), 0, 58, 1.15)],
         "frost": [(peak(150, 130), -100, 36, 1), (peak(140, 116), 108, 38, 1), (peak(210, 196), 0, 48, 1), (fir(), -130, 62, 0.8), (fir(), 96, 68, 0.9)],
         "works": [(cog(GOLD), -122, -10, 1.1), (cog(SLATE), 140, 14, 0.75), (factory(), 0, 56, 1.15), (flat(twinkle(0, 0, 18), GOLD[0]), -90, -120, 1)],
     }[world]

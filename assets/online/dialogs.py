@@ -50,6 +50,7 @@ def nickname_dialog():
         ui.heading("Nickname", 28, GOLD[0], at=(640, 334)),
         ui.card((620, 80), ui.glyph("edit", 36, at=(580, 43)), at=(640, 266)),
         field(name="TextField_1", placeholder="Tap here and type", font=TEXT_FONT, font_size=32, text_color=INK,
-              align="center", max_length=40, size=(520, 64), at=(630, 269)),
+              # The game takes at most 32 bytes.
+              align="center", max_length=32, size=(520, 64), at=(630, 269)),
         ui.push_button("Save", hue=LIME, symbol="check", name="btn_ok", at=(640, 162)),
     ]

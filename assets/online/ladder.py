@@ -80,7 +80,7 @@ def row():
         sprite("pic_rank_add.png", name="sp_place_add", scale=0.8, at=(101, y)),
         sprite("pic_head_bg_46.png", name="sp_head_bg", scale=0.9, at=(148, y - 2)),
         sprite("pic_head_role1.png", name="pic_head", scale=0.74, at=(148, y)),
-        ui.paragraph("", (256, 38), 28, INK, align="left", name="tx_nickname", anchor=LEFT, at=(194, y + 16)),
+        ui.paragraph("", (258, 38), 28, INK, align="left", ellipsis=True, name="tx_nickname", anchor=LEFT, at=(194, y + 16)),
         ui.label("Win rate", 20, VIOLET[2], anchor=LEFT, at=(194, y - 17)),
         ui.label("0.00%", 22, INK, name="Text_3", anchor=LEFT, at=(274, y - 17)),
         sprite("tt_icon1.png", name="tt_icon1_1", scale=0.78, at=(492, y)),

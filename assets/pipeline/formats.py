@@ -56,7 +56,7 @@ _TYPES = {
     "image": _SLICED | {"touch": _flag},
     "button": _SLICED | {"pressed": _text, "disabled": _text},
     "checkbox": {"image": _text, "checkedImage": _text, "checked": _flag},
-    "text": _WRITTEN | {"textColor": _colour, "outline": _list_of(_colour, _number), "shrink": _flag,
+    "text": _WRITTEN | {"textColor": _colour, "outline": _list_of(_colour, _number), "shrink": _flag, "ellipsis": _flag,
                         "valign": _one_of("top", "center", "bottom")},
     "bitmapText": _WRITTEN,
     "digits": {"text": _text, "image": _text, "cell": _pair, "first": lambda value: _text(value) and len(value) == 1},

@@ -5,12 +5,18 @@ from pipeline.layout import node, sprite
 
 
 def build(out):
-    out.layout("res/csb/CommonAwardLayer.csb", ui.window("Hooray!", (760, 590), close=None, hue=GOLD, at=(640, 335)),
+    out.layout("res/csb/CommonAwardLayer.csb", ui.window("Hooray!", (660, 590), close=None, hue=GOLD, at=(640, 335)),
                slot(1, 640), slot(2, 940),
                ui.push_button("Claim", hue=LIME, size=(260, 84), name="btn_getaward", at=(640, 114)), size=ui.SCREEN)
 
 
 def slot(number, x):
-    """It shows gold unless the game says otherwise. Both slots move 150 to the left when there are two awards."""
-    return node(sprite("4.png", name="sp_effect", scale=1.15), sprite("UI/pic_gold1.png", name="Sprite_3"),
-                ui.paragraph("", (296, 104), 28, name="Text_2", at=(0, -186)), name=f"bg_node_{number}", at=(x, 404))
+    """A framed cell with the prize large in its light, the tallest prize (the gold sack) just fitting above the words; it shows
+    gold unless the game says otherwise.
+
+    Both slots move 150 to the left when there are two awards, so a cell is narrower than 300.
+    """
+    well = (280, 400)
+    return node(ui.inset(well, at=(0, -36)), ui.highlight((well[0] + 12, well[1] + 12), at=(0, -36)),
+                sprite("4.png", name="sp_effect", scale=0.93, at=(0, 24)), sprite("UI/pic_gold1.png", name="Sprite_3", scale=1.25, at=(0, 24)),
+                ui.paragraph("", (256, 104), 28, name="Text_2", at=(0, -172)), name=f"bg_node_{number}", at=(x, 404))

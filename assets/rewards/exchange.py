@@ -3,17 +3,21 @@ from draw import CORAL, GOLD, LIME, SKY, WHITE
 from kit import ui
 from pipeline.layout import node, scroll, sprite
 
-PANEL = (1200, 532)
 CELL = (270, 410)
+# The game lays the offers this far apart; the shelf shows four whole ones, at either end.
+PITCH = 300
+SHELF = (3 * PITCH + CELL[0], CELL[1])
+PANEL = (SHELF[0] + 60, 532)
 TITLES = (("diamond", "Diamonds", SKY), ("coin", "Gold", GOLD), ("hp", "Lives", CORAL))
 
 
 def build(out):
     out.dictionary("desxml/des.xml", {"diamond_tip": "You don't have enough diamonds."})
-    titles = [ui.ribbon(caption, 360, hue, name=f"pic_title_{name}", at=(600, 522)) for name, caption, hue in TITLES]
-    offers = scroll(name="ScrollView_1", direction="horizontal", clip=True, size=(1110, CELL[1]), at=(45, 72))
+    titles = [ui.ribbon(caption, 360, hue, name=f"pic_title_{name}", at=(PANEL[0] / 2, 522)) for name, caption, hue in TITLES]
+    offers = scroll(name="ScrollView_1", direction="horizontal", clip=True, size=SHELF, at=(30, 72))
     # The game hides the hint once the last offer is in view.
-    hint = node(ui.label("Drag for more", at=(590, 50)), ui.glyph("right", 22, at=(672, 49)), name="dragHint")
+    middle = PANEL[0] / 2
+    hint = node(ui.label("Drag for more", at=(middle - 10, 50)), ui.glyph("right", 22, at=(middle + 72, 49)), name="dragHint")
     out.layout("res/csb/addGoldLayer.csb", ui.frame(PANEL, offers, hint, titles, name="BG"))
     # The game looks for the price beside the button, not inside it.
     out.layout("res/csb/shop_cube_3.csb", cell("", ui.icon("gem", 40, at=(58, 36))),

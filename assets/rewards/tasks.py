@@ -2,7 +2,7 @@
 from draw import GOLD, LIME, SLATE, faint, place
 from kit import ui
 from kit.faces import button_face, fill_face, inset_face, track_face
-from kit.icons import checklist, gem, sized
+from kit.icons import checklist, flag, gem, sized
 from kit.lights import ray_fan
 from pipeline.layout import panel, scroll
 
@@ -29,13 +29,17 @@ def build(out):
                                                   for kind, (words, targets) in enumerate(TASKS) for i, target in enumerate(targets)})
     out.picture("task_4.png", (ROW_WIDTH, 98), place(inset_face(ROW_WIDTH - ROW_LEFT, 96), ROW_LEFT / 2))
     out.picture("task_cube_10.png", (130, 130), ray_fan(64, GOLD[0]))
+    # The game gives rows icons by their place, whatever the day drew: the first shares the shield of the shop, the others
+    # show a goal flag and a list, which suit any task.
+    out.picture("equ/citieshi.png", (68, 68), sized(flag(), 66))
     out.picture("task_3.png", (68, 68), sized(checklist(), 66))
     out.picture("task_5.png", (52, 52), sized(gem(), 52))
     out.picture("task_bt_1.png", (150, 60), faint(button_face(150, 60, SLATE, "To do"), 0.55))
     out.picture("task_bt.png", (150, 60), button_face(150, 60, LIME, "Done"))
     out.picture("task_exp_1.png", (230, 28), track_face(230, 28))
     out.picture("task_exp_2.png", (228, 28), fill_face(222, 20, LIME))
-    out.layout("res/csb/task.csb", panel(size=ui.SCREEN, touch=True), ui.window("Daily Tasks", (900, 540), close=None, at=(640, 312)),
-               scroll(name="ScrollView_1", clip=True, size=(824, 446), at=(228, 76)),
+    # The game stacks the rows 100 apart from the top of the list: it shows four whole ones, at either end of seven.
+    out.layout("res/csb/task.csb", panel(size=ui.SCREEN, touch=True), ui.window("Daily Tasks", (900, 510), close=None, at=(640, 322)),
+               scroll(name="ScrollView_1", clip=True, size=(824, 400), at=(228, 100)),
                ui.paragraph("No tasks yet.\nTap the daily gift on the home screen\nto get today's list.", (560, 160), 30,
                             name="noTasks", at=(640, 310)), size=ui.SCREEN)

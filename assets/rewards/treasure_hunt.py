@@ -101,8 +101,11 @@ def opening():
 
 def prizes():
     def tile(i, picture, scale, caption):
-        return ui.inset((150, 146), effects.glow_pulse(150, at=(75, 84)) if i < 4 else None, sprite(picture, scale=scale, at=(75, 86)),
-                        ui.heading(caption, 22, GOLD[0] if i < 4 else WHITE, at=(75, 20)), at=(111 + 160 * (i % 4), 422 - 154 * (i // 4)))
+        # The rare prizes of the first row stand in gold frames, in a pulsing light.
+        rare = i < 4
+        return ui.inset((150, 146), effects.glow_pulse(150, at=(75, 84)) if rare else None, sprite(picture, scale=scale, at=(75, 86)),
+                        ui.heading(caption, 22, GOLD[0] if rare else WHITE, at=(75, 20)),
+                        ui.highlight((156, 152), at=(75, 73)) if rare else None, at=(111 + 160 * (i % 4), 422 - 154 * (i // 4)))
 
     return ui.window("Treasure Hunt", (702, 552), [tile(i, *shown) for i, shown in enumerate(SHOWN)], close=None, at=(410, 310))
 

@@ -31,26 +31,30 @@ def dusk():
 
 
 def collection():
-    size = (1240, 610)
+    """Low and narrow enough that its close button keeps clear of the top bar's gear."""
+    size = (1200, 590)
+    # Three whole cells, at either end of the list.
+    shelf = (740, 432)
     hint = node(ui.heading("No pets yet", 40, at=(0, 40)),
-                ui.label("Hatch an egg, and a friend will run beside you.", 26, at=(0, -20)), name="emptyHint", at=(417, 330))
+                ui.label("Hatch an egg, and a friend will run beside you.", 26, at=(0, -20)), name="emptyHint", at=(390, 320))
     window = ui.window(
         "Pets", size,
-        ui.inset((786, 450), at=(413, 330)), hint,
-        scroll(name="scrollCon", direction="horizontal", size=(786, 432), at=(20, 112), clip=True),
-        egg_card("eggCon2", "Gold egg", "1 to 3 stars", ORANGE, "coin", 6000, at=(912, 290)),
-        egg_card("eggCon1", "Diamond egg", "3 to 5 stars", SKY, "gem", 48, at=(1114, 290)),
-        ui.push_button("Catalogue", size=(260, 68), name="petTJ", at=(270, 64)),
-        ui.push_button("Twins?", hue=SKY, size=(260, 68), name="combinBtn", at=(564, 64)),
-        close="closeBtn", name="contain", at=(640, 312))
+        ui.inset((shelf[0], 440), at=(390, 320)), hint,
+        scroll(name="scrollCon", direction="horizontal", size=shelf, at=(20, 104), clip=True),
+        egg_card("eggCon2", "Gold egg", "1 to 3 stars", ORANGE, "coin", 6000, at=(872, 294)),
+        egg_card("eggCon1", "Diamond egg", "3 to 5 stars", SKY, "gem", 48, at=(1074, 294)),
+        ui.push_button("Catalogue", size=(260, 68), name="petTJ", at=(250, 60)),
+        ui.push_button("Twins?", hue=SKY, size=(260, 68), name="combinBtn", at=(530, 60)),
+        close="closeBtn", name="contain", at=(640, 311))
     return [image(MENU_DUSK, size=ui.SCREEN, at=ui.MIDDLE, touch=True), window]
 
 
 def egg_card(name, caption, odds, hue, currency, price, **fields):
+    h = 480
     return ui.card(
-        (196, 516), ui.heading(caption, 25, at=(98, 462)), ui.pill((156, 38), ui.label(odds, 22, at=(78, 20)), at=(98, 412)),
-        sprite(EGG_GLOW, scale=2, at=(98, 270)), ui.pedestal(160, at=(98, 180)), node(name="egg", at=(98, 262)),
-        ui.price_button(currency, price, name="buyBtn", size=(172, 72), at=(98, 66)), hue=hue, name=name, **fields)
+        (196, h), ui.heading(caption, 25, at=(98, h - 54)), ui.pill((156, 38), ui.label(odds, 22, at=(78, 20)), at=(98, h - 104)),
+        sprite(EGG_GLOW, scale=2, at=(98, 252)), ui.pedestal(160, at=(98, 162)), node(name="egg", at=(98, 244)),
+        ui.price_button(currency, price, name="buyBtn", size=(172, 72), at=(98, 62)), hue=hue, name=name, **fields)
 
 
 def pet_sheet(caption, **fields):
@@ -97,8 +101,9 @@ def collection_cell():
 
 
 def catalogue():
-    grid = scroll(name="ScrollView_3", direction="vertical", size=(1150, 580), at=(45, 26), clip=True)
-    return [veil(alpha=150), ui.window("Catalogue", (1240, 670), grid, close="closeBtn", name="con", at=(640, 342))]
+    """Two whole rows of cells at rest, under the top bar and clear of the screen's foot."""
+    grid = scroll(name="ScrollView_3", direction="vertical", size=(1150, 520), at=(30, 26), clip=True)
+    return [veil(alpha=150), ui.window("Catalogue", (1210, 596), grid, close="closeBtn", name="con", at=(640, 314))]
 
 
 def catalogue_details():
@@ -113,9 +118,10 @@ def catalogue_cell():
 
 def companions():
     perks = "A buddy runs beside its own runner:  score +{score}%,  gold +{coin}%,  health +{health}%".format(**COMPANION_RATES)
-    shelf = scroll(name="petContain1", direction="horizontal", size=(1160, 430), at=(30, 72), clip=True)
-    return [veil(), ui.window("Buddies", (1220, 570), shelf, ui.label(perks, 26, name="buddyPerks", at=(610, 54)),
-                              close="closeBtn", name="Panel_1", at=(640, 340))]
+    # Four whole cells, at either end of the list.
+    shelf = scroll(name="petContain1", direction="horizontal", size=(1090, 430), at=(30, 72), clip=True)
+    return [veil(), ui.window("Buddies", (1150, 570), shelf, ui.label(perks, 26, name="buddyPerks", at=(575, 54)),
+                              close="closeBtn", name="Panel_1", at=(640, 322))]
 
 
 def companion_cell():

@@ -10,11 +10,12 @@ ROLE_PRICES = (None, "30000 gold", "88 diamonds", "198 diamonds", "238 diamonds"
 RIDE_PRICES = ("25000 gold", "30000 gold", "120 diamonds", "200 diamonds", "300 diamonds", "380 diamonds")
 PET_PRICES = ("25000 gold", "68 diamonds", "115 diamonds")
 
-WINDOW = (1220, 540)
 CARD = (280, 430)
 CENTRE = 150
 # The game lays the cells this far apart along the shelf.
 PITCH = 300
+# The shelf shows four whole cells, at either end of its six.
+WINDOW = (4 * PITCH + 48, 540)
 
 
 def build(out):

@@ -1,7 +1,7 @@
-"""The first landscape: a harbour town at sunset. Every strip is 960 wide and repeats."""
+"""The first landscape: a harbour town at sunset, its works smoking along the shore. Every strip is 960 wide and repeats."""
 import random
 
-from draw import CREAM, GOLD, WHITE, box, circle, fade, flat, glow, line, oval, place, polygon, twinkle
+from draw import CREAM, GOLD, WHITE, box, circle, fade, flat, glow, line, oval, place, polygon, star, twinkle
 from kit.scenery import STRIP, SKY_SIZE, clouds, hills, repeating, town_strip
 from pipeline.raster import TOP_LEFT
 
@@ -33,8 +33,18 @@ def skyline():
     ripples = "".join(flat(box(dice.uniform(0, STRIP - 80), y, dice.uniform(30, 80), 3, 1.5), CREAM, 0.5)
                       for y in range(490, 640, 6))
     return (flat(box(0, 0, *SKY_SIZE), "#ffe2b0") + sky + stars + sun + wisps + hills(STRIP, 440, 34, "#eebbd8", 2)
-            + tower("#b48fdc")
+            + works("#c4a2e2") + tower("#b48fdc")
             + town_strip(480, 170, "#d3abe0", CREAM, 4) + fade(box(0, 480, STRIP, 160), "#f3bfd2", "#a595e6") + ripples)
+
+
+def works(colour):
+    """Chimneys with their smoke and a great cog wheel behind the houses: the town's works."""
+    stacks = "".join(flat(f"M{x - 11} 480L{x - 8} {top}H{x + 8}L{x + 11} 480Z", colour)
+                     + flat(box(x - 9, top + 14, 18, 7), "#d9bdee") for x, top in ((92, 250), (128, 290), (860, 270)))
+    smoke = "".join(flat(circle(x + 14 * i, top - 18 - 22 * i, 12 + 5 * i), "#fff0f6", 0.55 - 0.12 * i)
+                    for x, top in ((92, 250), (128, 290), (860, 270)) for i in range(3))
+    wheel = place(flat(star(0, 0, 66, 54, 12), colour) + flat(circle(0, 0, 20), "#d6a5ee"), 470, 330)
+    return smoke + stacks + wheel
 
 
 def tower(colour):

@@ -1,9 +1,9 @@
-"""The third landscape, a sunny town under mountains, and the sky of the coin bonus."""
+"""The third landscape, a pastel town on snowy heights under white-capped peaks, and the sky of the coin bonus."""
 import math
 import random
 
 from draw import CORAL, CREAM, GOLD, LIME, PINK, SKY, TEAL, VIOLET, WHITE, box, circle, clip, fade, faint, flat, glow, line, place, twinkle
-from kit.scenery import STRIP, SKY_SIZE, balloon, bush, clouds, crest, hills, repeating, town_strip, tree
+from kit.scenery import STRIP, SKY_SIZE, balloon, bush, clouds, crest, hills, pine, repeating, town_strip, tree
 from pipeline.raster import TOP_LEFT
 
 
@@ -32,16 +32,24 @@ def mountain():
 
 
 def suburb():
-    trees = "".join(place(tree(leaves, "#7d8fa8"), x, crest(x, STRIP, 160, 20, 1) + 8, scale) for x, scale, leaves in (
-        (70, 0.8, "#7fd6b2"), (300, 0.7, "#f7b6d6"), (360, 0.9, "#7fd6b2"), (650, 0.75, "#7fd6b2"),
-            (860, 0.85, "#f7b6d6")))
-    return (town_strip(200, 158, "#92a3e5", GOLD[0], 8, "#c795d0") + repeating(trees, STRIP)
-            + hills(STRIP, 160, 20, "#72ccae", 1, rim="#8cdbb8"))
+    """Frosted firs and pink blossom trees on snowy slopes, for both the icing-topped and the frozen heights."""
+    firs = "".join(place(frosted_fir(), x, crest(x, STRIP, 160, 20, 1) + 8, scale) for x, scale in (
+        (70, 0.9), (150, 0.7), (360, 1), (650, 0.85), (720, 0.65)))
+    blossom = "".join(place(tree("#f7b6d6", "#a08aa8"), x, crest(x, STRIP, 160, 20, 1) + 8, scale) for x, scale in (
+        (300, 0.7), (860, 0.85)))
+    return (town_strip(200, 158, "#a9b4ec", GOLD[0], 8, "#c795d0") + repeating(firs + blossom, STRIP)
+            + hills(STRIP, 160, 20, "#dfe9fb", 1, rim=WHITE))
+
+
+def frosted_fir():
+    """A fir with snow on each tier."""
+    return pine("#7fb7c9", "#8a7a98") + "".join(flat(f"M0 {y - 46}L{r * 0.45} {y - 25}Q0 {y - 20} {-r * 0.45} {y - 25}Z", WHITE, 0.9)
+                                                for y, r in ((-20, 36), (-46, 29), (-72, 21)))
 
 
 def meadow():
-    bushes = "".join(place(bush("#43a795"), x, crest(x, STRIP, 80, 16, 4, 3) + 4, 0.9) for x in range(60, STRIP, 190))
-    return bushes + hills(STRIP, 80, 16, "#4db39b", 4, 3, "#60c2a4")
+    drifts = "".join(place(bush("#eef4ff"), x, crest(x, STRIP, 80, 16, 4, 3) + 4, 0.9) for x in range(60, STRIP, 190))
+    return drifts + hills(STRIP, 80, 16, "#cfdcf5", 4, 3, WHITE)
 
 
 def bonus_sky():

@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 
@@ -112,6 +113,12 @@ void Label::setShrinkToFit(bool shrink)
     layOut();
 }
 
+void Label::setEllipsis(bool ellipsis)
+{
+    m_ellipsis = ellipsis;
+    layOut();
+}
+
 bool Label::isCutOff() const
 {
     return m_area.height > 0 && m_paragraph.size().height - kLeading * m_shownFontSize > m_area.height + 0.01f;
@@ -119,17 +126,35 @@ bool Label::isCutOff() const
 
 void Label::layOut()
 {
+    const float width = m_area.width > 0 ? m_area.width : m_lineWidth;
+    const bool oneLine = m_ellipsis && width > 0;
+    m_shownText = m_text;
     m_shownFontSize = m_fontSize;
     while (true) {
-        m_paragraph.set(m_text, *m_font, m_shownFontSize, m_area.width > 0 ? m_area.width : m_lineWidth);
-        if (!m_shrinks || m_shownFontSize <= kSmallestShrunkSize || !(isCutOff() || m_paragraph.splitsWord()))
+        m_paragraph.set(m_text, *m_font, m_shownFontSize, oneLine ? 0 : width);
+        const bool tooLarge = oneLine ? m_paragraph.size().width > width : isCutOff() || m_paragraph.splitsWord();
+        if (!m_shrinks || m_shownFontSize <= kSmallestShrunkSize || !tooLarge)
             break;
         m_shownFontSize = std::max(m_shownFontSize - 1, kSmallestShrunkSize);
     }
+    if (oneLine && m_paragraph.size().width > width)
+        cutToWidth(width);
     const Size natural = m_paragraph.size();
     Node::setSize(
         {m_area.width > 0 ? m_area.width : natural.width, m_area.height > 0 ? m_area.height : natural.height});
     m_placedScale = 0;
+}
+
+void Label::cutToWidth(float width)
+{
+    std::string_view kept = m_text;
+    do {
+        kept = withoutLastCharacter(kept);
+        while (!kept.empty() && kept.back() == ' ')
+            kept.remove_suffix(1);
+        m_shownText = std::string(kept) + "\u2026";
+        m_paragraph.set(m_shownText, *m_font, m_shownFontSize, 0);
+    } while (!kept.empty() && m_paragraph.size().width > width);
 }
 
 void Label::placeGlyphs(float pixelScale)

@@ -48,9 +48,14 @@ public:
     void setSize(Size size) override { setArea(size); }
     /// Makes the text smaller, down to 16, until it fits its area.
     void setShrinkToFit(bool shrink);
+    /// Keeps the text on one line of the area's width (or the line width): after any shrinking, a text still too wide
+    /// loses its end to an ellipsis. `text()` stays whole.
+    void setEllipsis(bool ellipsis);
 
     /// After any shrinking.
     float shownFontSize() const { return m_shownFontSize; }
+    /// After any ellipsis.
+    const std::string& shownText() const { return m_shownText; }
     int lineCount() const { return static_cast<int>(m_paragraph.lines().size()); }
     /// The text is too tall for its area.
     bool isCutOff() const;
@@ -66,6 +71,8 @@ private:
 
     static Label* create(std::string_view text, Font& font, float fontSize);
     void layOut();
+    /// The ellipsis: one line, as much of the text as fits before "…".
+    void cutToWidth(float width);
     void placeGlyphs(float pixelScale);
     void drawGlyphs(Renderer& renderer, const Transform& toWorld, const std::vector<Glyph>& glyphs, Color color) const;
 
@@ -81,8 +88,10 @@ private:
     float m_lineWidth = 0;
     Size m_area;
     bool m_shrinks = false;
+    bool m_ellipsis = false;
 
     Paragraph m_paragraph;
+    std::string m_shownText;
     float m_shownFontSize = kDefaultFontSize;
     std::vector<Glyph> m_letters;
     std::vector<Glyph> m_outlines;

@@ -66,12 +66,13 @@ NodeFactory readText(LayoutFields& fields)
     return [text = fields.text("text"), font = fields.text("font"), fontSize = fields.get("fontSize", kDefaultFontSize),
             color = fields.get("textColor", kWhite), outline = fields.get<TextOutline>("outline"),
             align = readAlign(fields), valign = fields.choice<VerticalAlign>("valign", {"top", "center", "bottom"}),
-            shrink = fields.get("shrink", false)] {
+            shrink = fields.get("shrink", false), ellipsis = fields.get("ellipsis", false)] {
         Label* label = Label::create({}, font, fontSize);
         label->setTextColor(color);
         label->setOutline(outline.color, outline.width);
         label->setAlignment(align, valign);
         label->setShrinkToFit(shrink);
+        label->setEllipsis(ellipsis);
         label->setText(text);
         return label;
     };

@@ -11,6 +11,7 @@ namespace {
 constexpr float kCaretWidth = 2;
 constexpr float kBlinkSeconds = 1;
 constexpr std::uint8_t kPlaceholderAlpha = 120;
+constexpr float kSmallestFontSize = 16;
 
 } // namespace
 
@@ -37,7 +38,7 @@ void TextField::setPlaceholder(std::string_view placeholder)
 void TextField::setFont(std::string_view font, float fontSize)
 {
     m_label->setFont(font);
-    m_label->setFontSize(fontSize);
+    m_fontSize = fontSize;
     refresh();
 }
 
@@ -107,6 +108,10 @@ void TextField::refresh()
     const bool showsPlaceholder = m_text.empty() && !hasFocus();
     m_label->setText(showsPlaceholder ? m_placeholder : m_text);
     m_label->setTextColor(showsPlaceholder ? m_textColor.withAlpha(kPlaceholderAlpha) : m_textColor);
+    m_label->setFontSize(m_fontSize);
+    const float room = width() - kCaretWidth;
+    for (float size = m_fontSize; room > 0 && m_label->width() > room && size > kSmallestFontSize;)
+        m_label->setFontSize(size = std::max(size - 1, kSmallestFontSize));
     setNaturalSize({std::max(width(), m_label->width() + kCaretWidth), m_label->height()});
 
     // Of a text that is too long, the end shows, where the typing goes on.

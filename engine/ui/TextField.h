@@ -18,10 +18,13 @@ public:
     void setPlaceholder(std::string_view placeholder);
     /// How many characters can be typed; 0 for any number.
     void setMaxLength(int characters) { m_maxLength = characters; }
+    /// A text too wide for the field is set smaller, down to 16; past that, its end shows.
     void setFont(std::string_view font, float fontSize);
     void setTextColor(Color color);
     void setAlignment(Align align);
     bool hasFocus() const { return static_cast<bool>(m_focus); }
+    /// What the field draws: the text or the placeholder, within the field's own box.
+    const Label& label() const { return *m_label; }
 
     void activate() override;
     void setSize(Size size) override;
@@ -46,6 +49,7 @@ private:
     Color m_textColor;
     Align m_align = Align::Left;
     int m_maxLength = 0;
+    float m_fontSize = kDefaultFontSize;
     float m_caretSeconds = 0;
 };
 

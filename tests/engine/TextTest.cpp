@@ -96,6 +96,30 @@ TEST_F(Text, ShrinkingStopsWhenTheTextFitsOrAtSixteen)
     EXPECT_EQ(label.shownFontSize(), 40);
 }
 
+TEST_F(Text, AnEllipsisKeepsATextOnOneLineAfterShrinking)
+{
+    Label& label = *Label::create("Pip", kTextFont, 28);
+    label.setArea({400, 40});
+    label.setShrinkToFit(true);
+    label.setEllipsis(true);
+    EXPECT_EQ(label.shownText(), "Pip");
+    EXPECT_EQ(label.shownFontSize(), 28);
+
+    const std::string twenty(20, 'W');
+    label.setText(twenty);
+    EXPECT_EQ(label.shownText(), twenty);
+    EXPECT_GT(label.shownFontSize(), 16);
+    EXPECT_EQ(label.lineCount(), 1);
+
+    const std::string_view longName = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW and friends";
+    label.setText(longName);
+    EXPECT_EQ(label.shownFontSize(), 16);
+    EXPECT_EQ(label.lineCount(), 1);
+    EXPECT_TRUE(label.shownText().ends_with("W\u2026")) << label.shownText();
+    EXPECT_EQ(label.text(), longName);
+    EXPECT_LE(Label::create(label.shownText(), kTextFont, 16)->width(), 400);
+}
+
 TEST_F(Text, ChineseComesFromTheFallbackFont)
 {
     EXPECT_FLOAT_EQ(Label::create("跑酷", kTitleFont, 30)->width(), 60);

@@ -266,6 +266,19 @@ TEST_F(Widgets, AFieldTakesWholeCharactersWhileItHasTheKeyboard)
     EXPECT_EQ(field.text(), "a跑");
 }
 
+TEST_F(Widgets, AFieldSetsALongTextSmallerSoThatItsStartShows)
+{
+    auto& field = show(R"({"children": [{"type": "field", "name": "name", "size": [300, 40], "fontSize": 32}]})")
+                      .child<TextField>("name");
+    tap({10, 10});
+    events().textTyped(std::string(20, 'W'));
+    const Rect shown = field.label().boundingBox();
+    EXPECT_GE(shown.x, 0);
+    EXPECT_LE(shown.right(), 300);
+    EXPECT_LT(field.label().shownFontSize(), 32);
+    EXPECT_GE(field.label().shownFontSize(), 16);
+}
+
 TEST_F(Widgets, AMessageBoxHoldsAllInputAcrossScenesUntilItIsClosed)
 {
     showMessageBox("First", "");

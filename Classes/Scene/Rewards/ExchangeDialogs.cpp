@@ -32,7 +32,7 @@ constexpr std::array kLifeOffers{
 constexpr std::array kDiamondPacks{
     Offer{"UI/pic_diamond_15.png", StatEvent::DiamondPack1}, Offer{"UI/pic_diamond_16.png", StatEvent::DiamondPack2},
     Offer{"UI/pic_diamond_17.png", StatEvent::DiamondPack3}, Offer{"UI/pic_diamond_18.png", StatEvent::DiamondPack4},
-    Offer{"UI/pic_diamond_18.png", StatEvent::DiamondPack5}, Offer{"UI/pic_diamond_18.png", StatEvent::DiamondPack6},
+    Offer{"UI/pic_diamond_19.png", StatEvent::DiamondPack5}, Offer{"UI/pic_diamond_20.png", StatEvent::DiamondPack6},
 };
 
 void report(const Offer& offer)

@@ -75,8 +75,9 @@ TEST_F(ExchangeTest, ADragThatStartsOnAButtonScrollsWithoutBuying)
     open<addGOLD>();
     setWallet({.diamonds = 500});
     const Vec2 button = cell(2).child("button_1").toWorld({50, 30});
+    // The shelf shows four of the five offers, so it scrolls by one.
     drag(button, {button.x - 400, button.y});
-    EXPECT_LT(cell(2).child("button_1").toWorld({50, 30}).x, button.x - 300);
+    EXPECT_LT(cell(2).child("button_1").toWorld({50, 30}).x, button.x - 250);
     EXPECT_EQ(wallet(), Wallet{.diamonds = 500});
 }
 
