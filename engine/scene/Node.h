@@ -159,6 +159,11 @@ public:
 
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible) { m_visible = visible; }
+    /// Where the window has another shape than the design area, this node's own picture (not its children's) goes on
+    /// past these sides of the design area to the window's edges, wherever it reaches them: a backdrop or a dimmer, so
+    /// that no bare bars show. Its border pixels are drawn on outwards.
+    Edges reachedEdges() const { return m_reachedEdges; }
+    void setReachedEdges(Edges edges) { m_reachedEdges = edges; }
     /// This node and all its ancestors are visible.
     bool isShown() const;
     int opacity() const { return m_color.a; }
@@ -292,6 +297,7 @@ private:
     Color m_color;
     Color m_shade;
     Color m_displayedColor;
+    Edges m_reachedEdges;
 
     bool m_visible = true;
     bool m_onStage = false;

@@ -1,5 +1,7 @@
 #include "engine/scene/Node.h"
 
+#include "engine/render/Renderer.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -105,7 +107,13 @@ void Node::drawTree(Renderer& renderer, const Transform& toWorld)
     std::size_t next = 0;
     for (; next < nodes.size() && nodes[next]->m_zOrder < 0; ++next)
         nodes[next]->visit(renderer, toWorld);
-    draw(renderer, toWorld);
+    if (m_reachedEdges.any()) {
+        renderer.beginReaching(m_reachedEdges);
+        draw(renderer, toWorld);
+        renderer.endReaching();
+    } else {
+        draw(renderer, toWorld);
+    }
     for (; next < nodes.size(); ++next)
         nodes[next]->visit(renderer, toWorld);
 }

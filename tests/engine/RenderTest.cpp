@@ -180,6 +180,26 @@ TEST_F(Drawing, ALetterboxedViewDrawsNothingIntoItsBars)
     EXPECT_EQ(countOf(kGreen, {280, 0, 720, 720}), 720 * 720 - 20 * 20);
 }
 
+TEST_F(Drawing, OnlyAPictureThatReachesTheEdgesGoesOnIntoTheBars)
+{
+    director().view().setDesignResolution({360, 360}, FitPolicy::ShowAll);
+    scene().addChild(patch(kBlue, {-500, -500, 3000, 3000}));
+    // A third as high as the design area: its sides and its bottom reach the edges, its top does not.
+    Sprite& backdrop = *scene().addChild(picture({"rwg"}, {}, 120));
+    backdrop.setReachedEdges(Edges::all());
+    shoot();
+    m_shot = Renderer::readPixels({0, 0, 1280, 720});
+    EXPECT_EQ(countOf(kRed, {0, 0, 280 + 238, 240}), (280 + 238) * 240);
+    EXPECT_EQ(countOf(kGreen, {1000 - 238, 0, 280 + 238, 240}), (280 + 238) * 240);
+    EXPECT_EQ(countOf(kBlue, {280, 240, 720, 480}), 720 * 480);
+    EXPECT_EQ(countLit({0, 240, 280, 480}) + countLit({1000, 240, 280, 480}), 0);
+
+    backdrop.setReachedEdges(Edges::upAndDown());
+    shoot();
+    m_shot = Renderer::readPixels({0, 0, 1280, 720});
+    EXPECT_EQ(countLit({0, 0, 280, 720}) + countLit({1000, 0, 280, 720}), 0);
+}
+
 TEST_F(Drawing, SlicesKeepTheirBordersAndLeaveNoGapOrSmear)
 {
     const SpriteFrame& framed = *picture({"rrr", "rgr", "rrr"}, {}, 2)->frame();
