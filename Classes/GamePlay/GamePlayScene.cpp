@@ -91,7 +91,7 @@ Scene* GamePlayScene::GameScenePickupCoin()
     scene->addChild(run);
     scene->addChild(GamePlayMenuLayer::create());
     run->setUp();
-    scene->addChild(ColorLayer::create(kWhite), RunZ::Cover)->runAction(fadeOut(1.5f));
+    scene->addChild(ColorLayer::createCover(kWhite), RunZ::Cover)->runAction(fadeOut(1.5f));
     return scene;
 }
 

@@ -8,7 +8,9 @@
 
 Sprite& addMenuBackdrop(Node& screen)
 {
-    return addSprite(screen, "TitleSceneBg.png", visibleSize().center());
+    Sprite& backdrop = addSprite(screen, "TitleSceneBg.png", visibleSize().center());
+    backdrop.setReachedEdges(Edges::all());
+    return backdrop;
 }
 
 void addPetals(Node& screen)

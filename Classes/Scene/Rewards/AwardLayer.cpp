@@ -46,7 +46,7 @@ void addStamp(Node& parent, std::string_view picture, Vec2 position)
 bool AwardLayer::init()
 {
     swallowTouches(*this);
-    addSprite(*this, "TitleSceneBg.png", visibleSize().center(), 1);
+    addSprite(*this, "TitleSceneBg.png", visibleSize().center(), 1).setReachedEdges(Edges::all());
     m_pBoard = &addLayout(*this, "res/csb/SignInLayer.csb", 2);
     m_pBoard->setPosition(visibleSize().center());
     m_pBoard->setScale(0);
