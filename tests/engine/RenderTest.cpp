@@ -200,6 +200,18 @@ TEST_F(Drawing, OnlyAPictureThatReachesTheEdgesGoesOnIntoTheBars)
     EXPECT_EQ(countLit({0, 0, 280, 720}) + countLit({1000, 0, 280, 720}), 0);
 }
 
+TEST_F(Drawing, AnEnlargedPictureStandsInOnlyWhileTheSpriteIsShownLarge)
+{
+    spriteFrames().add("large", picture({"g"}, {}, 40)->frame());
+    Sprite& sprite = *scene().addChild(picture({"r"}));
+    sprite.setEnlargedPicture("large", 2);
+    for (const auto& [scale, seen] : {std::pair(1.0f, kRed), {2.0f, kRed}, {3.0f, kGreen}}) {
+        sprite.setScale(scale);
+        shoot();
+        EXPECT_EQ(countOf(seen, {0, 0, 10 * scale, 10 * scale}), 100 * scale * scale) << scale;
+    }
+}
+
 TEST_F(Drawing, SlicesKeepTheirBordersAndLeaveNoGapOrSmear)
 {
     const SpriteFrame& framed = *picture({"rrr", "rgr", "rrr"}, {}, 2)->frame();
