@@ -120,6 +120,8 @@ GamePlayScene::~GamePlayScene()
 bool GamePlayScene::setUp()
 {
     setTag(RunTag::RunLayer);
+    // A window made wider during a run shows more of the road beside it, pick-ups and all.
+    setShownPastDesignArea(true);
     preloadPictures();
     if (!isBonusScene())
         PlayerData::getInstance()->SetCurKillEmenyCount(0);

@@ -58,6 +58,8 @@ public:
     /// Limits drawing to an upright box in world coordinates, within any limit already set.
     void pushClipRect(const Rect& worldBox);
     void popClipRect();
+    /// Lets drawing reach the whole window, past the design area, until `popClipRect`.
+    void pushWindowClip() { m_clips.push_back(m_windowArea); }
     /// Outside this nothing shows.
     const Rect& clipRect() const { return m_clips.back(); }
     /// Until `endReaching`, upright pictures that reach these sides of the design area go on to the window's edges,

@@ -164,6 +164,9 @@ public:
     /// that no bare bars show. Its border pixels are drawn on outwards.
     Edges reachedEdges() const { return m_reachedEdges; }
     void setReachedEdges(Edges edges) { m_reachedEdges = edges; }
+    /// This node and all below it are seen past the design area too, where the window reaches, rather than cut off
+    /// at its edge: a world that goes on there.
+    void setShownPastDesignArea(bool shown) { m_shownPastDesignArea = shown; }
     /// This node and all its ancestors are visible.
     bool isShown() const;
     int opacity() const { return m_color.a; }
@@ -300,6 +303,7 @@ private:
     Edges m_reachedEdges;
 
     bool m_visible = true;
+    bool m_shownPastDesignArea = false;
     bool m_onStage = false;
     bool m_paused = false;
     bool m_childrenSorted = true;

@@ -97,8 +97,13 @@ void Node::refreshColor()
 
 void Node::visit(Renderer& renderer, const Transform& parentToWorld)
 {
-    if (m_visible)
-        drawTree(renderer, parentToWorld * toParentTransform());
+    if (!m_visible)
+        return;
+    if (m_shownPastDesignArea)
+        renderer.pushWindowClip();
+    drawTree(renderer, parentToWorld * toParentTransform());
+    if (m_shownPastDesignArea)
+        renderer.popClipRect();
 }
 
 void Node::drawTree(Renderer& renderer, const Transform& toWorld)

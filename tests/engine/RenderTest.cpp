@@ -198,6 +198,14 @@ TEST_F(Drawing, OnlyAPictureThatReachesTheEdgesGoesOnIntoTheBars)
     shoot();
     m_shot = Renderer::readPixels({0, 0, 1280, 720});
     EXPECT_EQ(countLit({0, 0, 280, 720}) + countLit({1000, 0, 280, 720}), 0);
+
+    // A world shown past the design area is seen there as it is, with nothing drawn on.
+    Node& world = *scene().addChild(Node::create());
+    world.addChild(patch(kGreen, {-100, 300, 50, 50}));
+    world.setShownPastDesignArea(true);
+    shoot();
+    m_shot = Renderer::readPixels({0, 0, 1280, 720});
+    EXPECT_EQ(countOf(kGreen, {0, 0, 280, 720}), 100 * 100);
 }
 
 TEST_F(Drawing, AnEnlargedPictureStandsInOnlyWhileTheSpriteIsShownLarge)
