@@ -10,10 +10,12 @@ constexpr int kBridgeLightTag = 50;
 constexpr int kRightTowerLightTag = 51;
 constexpr int kLeftTowerLightTag = 52;
 
+/// A strip's picture. It goes on to the window's edges where the window has another shape than the run.
 Sprite* standing(std::string_view picture)
 {
     Sprite* sprite = Sprite::create(picture);
     sprite->setAnchor(kAnchorBottomLeft);
+    sprite->setReachedEdges(Edges::all());
     return sprite;
 }
 
@@ -130,6 +132,8 @@ void GamePlayBackgroundLayer::addLight(Node& parent, std::string_view picture, V
     Sprite& light = addSprite(parent, picture, position);
     light.setAnchor(anchor);
     light.setTag(tag);
+    // A beam that leaves the top of the run goes on into a taller window.
+    light.setReachedEdges(Edges::all());
     light.runAction(lightRotateAction(tag));
 }
 

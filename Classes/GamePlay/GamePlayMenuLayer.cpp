@@ -199,7 +199,7 @@ void GamePlayMenuLayer::PopPauseBattleWnd()
     GamePlayScene::current()->pauseAllAction();
     playClickSound();
     if (!m_pPauseView) {
-        addChild(ColorLayer::create({150, 150, 150, 150}), 0, kBackdropTag);
+        addChild(ColorLayer::createCover({150, 150, 150, 150}), 0, kBackdropTag);
         m_pPauseView = &addRunWindow(*this, "res/csb/PauseView.csb", kWindowZ);
         Node& floor = m_pPauseView->child("PauseFloor");
         onClick(floor, "btnReturn", this, &GamePlayMenuLayer::stopHandle).setTag(Continue);

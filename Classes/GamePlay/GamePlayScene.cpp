@@ -90,7 +90,7 @@ Scene* GamePlayScene::GameScenePickupCoin()
     scene->addChild(run);
     scene->addChild(GamePlayMenuLayer::create());
     run->setUp();
-    scene->addChild(ColorLayer::create(kWhite), RunZ::Cover)->runAction(fadeOut(1.5f));
+    scene->addChild(ColorLayer::createCover(kWhite), RunZ::Cover)->runAction(fadeOut(1.5f));
     return scene;
 }
 
@@ -119,6 +119,8 @@ GamePlayScene::~GamePlayScene()
 void GamePlayScene::setUp()
 {
     setTag(RunTag::RunLayer);
+    // A window made wider during a run shows more of the road beside it, pick-ups and all.
+    setShownPastDesignArea(true);
     preloadPictures();
     if (!isBonusScene())
         PlayerData::getInstance()->SetCurKillEmenyCount(0);

@@ -24,7 +24,7 @@ Action deathShake()
 
 ColorLayer* addClearCover(Node& scene)
 {
-    return scene.addChild(ColorLayer::create(kWhite.withAlpha(0)), RunZ::Cover);
+    return scene.addChild(ColorLayer::createCover(kWhite.withAlpha(0)), RunZ::Cover);
 }
 
 /// Reads the picture back and deletes its file. Null if it could not be written.

@@ -257,7 +257,7 @@ void GamePlayScene::chanceBackgroundLayer()
 {
     PlayerData::getInstance()->m_bChangeBg = false;
     parent()
-        ->addChild(ColorLayer::create(kBlack.withAlpha(0)), 0, RunTag::BackgroundSwap)
+        ->addChild(ColorLayer::createCover(kBlack.withAlpha(0)), 0, RunTag::BackgroundSwap)
         ->runAction(sequence(fadeIn(1), call(this, &GamePlayScene::chanceBackgroundLayerCallback), delay(0.5f),
                              fadeOut(1), call(this, &GamePlayScene::chanceBackgroundLayer1Callback)));
 }

@@ -83,6 +83,9 @@ void GamePlayScene::createTMXTiledMap()
         return;
     if (TileLayer* bridges = segment->layer(MapLayer::Bridge))
         bridges->setVisible(false);
+    // Where the window is taller than the run, the ground goes on down to its edge.
+    if (TileLayer* ground = segment->layer(MapLayer::Ground))
+        ground->setReachedEdges({.bottom = true});
     m_pTmxNameLabel->setText(name);
     m_mapSegState[segment] = 0;
 

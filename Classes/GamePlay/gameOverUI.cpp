@@ -36,7 +36,7 @@ void gameOverUI::open()
 {
     setVisible(true);
     if (!findScreen(kMask))
-        runningScene()->addChild(ColorLayer::create(kBlack.withAlpha(150)), 0)->setName(kMask);
+        runningScene()->addChild(ColorLayer::createCover(kBlack.withAlpha(150)), 0)->setName(kMask);
 }
 
 void gameOverUI::close()

@@ -87,7 +87,7 @@ Scene* GameLoading::preLoadScene(int mode)
 
 void GameLoading::showTipAndRunner()
 {
-    addChild(ColorLayer::create(kBackdropColor));
+    addChild(ColorLayer::createCover(kBackdropColor));
     addLoopingEffect(*this, "res/csb/Loading.csb", {visibleSize().width / 2, 0});
     m_pTipLabel = addLine(*this, formatText("info%d", randomInt(1, kTipCount)), {kTipLeft, kTextBaseline});
     m_pTipLabel->setName("tip");

@@ -13,6 +13,7 @@ constexpr float kPreludeLogoScale = 0.5f;
 Sprite& addFadingLogo(Node& layer, std::string_view picture, Action next)
 {
     Sprite& logo = addSprite(layer, picture, visibleSize().center());
+    logo.setReachedEdges(Edges::all());
     logo.setOpacity(0);
     logo.runAction(sequence(fadeIn(kFadeSeconds), delay(kShownSeconds), fadeOut(kFadeSeconds), std::move(next)));
     return logo;

@@ -57,3 +57,7 @@ def _surfaces(piece):
 def _toggle(hue, word, side):
     groove = solid(centred_box(120, 48, 24), (hue[2], hue[1], hue[1]), 5)
     return groove + title(word, -22 * side, 7, 22) + place(solid(circle(0, 0, 25), PAPER, 5), 35 * side)
+
+# The menus' landscape goes on this far past the screen on each side, for windows of other shapes: to 21:9 beside and
+# 5:4 above and below. Beyond that the game draws its outermost pixels on, so those are plain sky, town and grass.
+BACKDROP_MARGIN = (320, 160)

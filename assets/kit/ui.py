@@ -3,7 +3,7 @@
 Children are placed from their parent's bottom-left corner. Anything with a `hue` takes one from `draw`.
 """
 from draw import CORAL, CREAM, GOLD, INK, LIME, PAPER, VIOLET, WHITE, fitting_size, text_width
-from kit.pieces import BUTTON_HEIGHTS, GLYPH_SIZES, HUES, ICON_SIZES, RIBBON, ROUND_SIZES
+from kit.pieces import BACKDROP_MARGIN, BUTTON_HEIGHTS, GLYPH_SIZES, HUES, ICON_SIZES, RIBBON, ROUND_SIZES
 from kit.icons import ICONS
 from pipeline.layout import LEFT, TEXT_FONT, TITLE_FONT, bar, button, checkbox, image, node, sprite, text
 
@@ -46,7 +46,13 @@ def glyph(picture, pixels=32, **fields):
 
 
 def backdrop(**fields):
-    return sprite("TitleSceneBg.png", **{"at": MIDDLE} | fields)
+    """The menus' landscape. It reaches past the screen's edges (see `on_backdrop`), for windows of other shapes."""
+    return sprite("TitleSceneBg.png", **{"at": MIDDLE, "reaches_edges": True} | fields)
+
+
+def on_backdrop(x, y):
+    """Where a child of the backdrop goes to stand at this point of the screen."""
+    return x + BACKDROP_MARGIN[0], y + BACKDROP_MARGIN[1]
 
 
 def frame(size, *children, **fields):

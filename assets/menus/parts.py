@@ -10,8 +10,9 @@ START_SIZE = (360, 110)
 
 
 def shield(opacity=0, **fields):
-    """Takes the touches that miss a window's buttons. It reaches past the edges of any screen."""
-    return panel(size=(4000, 2000), at=(-1400, -700), touch=True, fill=f"{INK}{opacity:02x}" if opacity else None, **fields)
+    """Takes the touches that miss a window's buttons. It reaches past the edges of any screen, and of any window."""
+    return panel(size=(4000, 2000), at=(-1400, -700), touch=True, fill=f"{INK}{opacity:02x}" if opacity else None,
+                 reaches_edges=True, **fields)
 
 
 def start_button(caption, **fields):

@@ -1,7 +1,7 @@
 """The result floor."""
-from draw import CORAL, GOLD, SKY
+from draw import CORAL, GOLD, SKY, solid, star
 from kit import effects, ui
-from kit.icons import ICONS, sized
+from kit.icons import ICONS, gleam, sized
 from menus.parts import bonus_box, shield
 from pipeline.layout import LEFT, node, sprite
 
@@ -9,6 +9,13 @@ FLOOR = (620, 520)
 FLOOR_PLACE = (900, 400)
 STARS = ((-104, 0), (0, 12), (104, 0))
 STARS_Y = 410
+# The stars sweep in from 20 times their size of 136; the game shows this picture for them while they are large.
+SWEEP_STAR = 1088
+
+
+def sweeping_star():
+    """The result star, with an ink line that stays a few pixels wide when the star fills the screen."""
+    return solid(star(0, 2.5, 30, 16), GOLD, 4.5, gleam("M-3 -14L-7 -6L-15 -4", 0.6), outline=0.25)
 
 
 def line_of(caption, icon, holder, y, digit_height):
@@ -33,6 +40,7 @@ def floor():
 def build(out):
     left, bottom = FLOOR_PLACE[0], FLOOR_PLACE[1] - FLOOR[1] / 2
     out.picture("menu/result_star.png", (136, 136), sized(ICONS["star"], 136))
+    out.picture("menu/result_star_large.png", (SWEEP_STAR, SWEEP_STAR), sized(sweeping_star(), SWEEP_STAR))
     stars = [sprite("menu/result_star.png", name=f"Sprite_s{i}", at=(left + dx, bottom + STARS_Y + dy)) for i, (dx, dy) in enumerate(STARS, 1)]
     bonus = bonus_box(220, (64, 27), node(name="score_text", at=(164, 64)), node(name="coin_text", at=(154, 27)), name="infoBox", at=(190, 88))
     out.layout("res/csb/WinFloorLayer.csb", shield(), ui.backdrop(), ui.pedestal(400, at=(300, 272)), node(name="node_role", at=(300, 398)), floor(), stars,

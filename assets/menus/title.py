@@ -54,7 +54,7 @@ def showcase():
 
 
 def backdrop():
-    beams = [sprite("menu/beam.png", name=f"blight_{i + 1}", anchor=(0.5, 0), at=(x, 60), scale=(2, 4.5))
+    beams = [sprite("menu/beam.png", name=f"blight_{i + 1}", anchor=(0.5, 0), at=ui.on_backdrop(x, 60), scale=(2, 4.5))
              for i, x in enumerate((260, 520, 780, 980, 1140))]
     return ui.backdrop(name="TitleSceneBg") | {"children": beams}
 

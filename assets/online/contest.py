@@ -22,7 +22,7 @@ def build(out):
     diamond = track_panel("Diamond Track", SKY, DIAMOND_CUP, ("gem", 10, 1000),
                           ("btn_zuanshi_14", "pic_quanguo_award_9", "pic_quanguo_paiming_11"), name="pic_zshj_p_bg", at=(910, 272))
     out.layout("res/csb/qgds_enter.csb",
-               node(sprite(STADIUM, name="pic_tianti_bg_2", at=ui.MIDDLE), sprite(BANNER, name="pic_quanguo_bg_1", at=(640, 594)),
+               node(sprite(STADIUM, name="pic_tianti_bg_2", at=ui.MIDDLE, reaches_edges=True), sprite(BANNER, name="pic_quanguo_bg_1", at=(640, 594)),
                     gold, diamond, name="parent_node"), size=ui.SCREEN)
 
 

@@ -23,7 +23,7 @@ def build(out):
     out.picture(PANEL, PANEL_SIZE, window_face(*PANEL_SIZE))
     out.picture(STAIRS, STAIRS_SIZE, stairs())
     out.layout("res/csb/tianti_rank.csb", panel(size=ui.SCREEN, touch=True),
-               sprite(STADIUM, ranking(), standing(), name="node_tianti_bg", at=ui.MIDDLE), size=ui.SCREEN)
+               sprite(STADIUM, ranking(), standing(), name="node_tianti_bg", at=ui.MIDDLE, reaches_edges=True), size=ui.SCREEN)
     out.layout("res/csb/tianti_info.csb", level_info())
     out.layout("res/csb/TiantiItem.csb", row())
     out.dictionary("desxml/des.xml", {f"tianti_tip{number}": tip(number) for number in range(1, len(LEVELS) + 1)})

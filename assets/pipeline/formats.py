@@ -44,7 +44,7 @@ _easing = _one_of("linear", "step", "sineIn", "sineOut", "sineInOut", "quadIn", 
                   "backIn", "backOut", "bounceOut", "elasticOut")
 
 _KEYED = {"position": _pair, "scale": _pair, "rotation": _number, "opacity": _opacity, "color": _colour,
-          "visible": _flag, "z": _whole}
+          "visible": _flag, "reachesEdges": _flag, "z": _whole}
 _COMMON = _KEYED | {"type": _text, "name": _text, "tag": _whole, "size": _pair, "anchor": _pair,
                     "children": lambda value: isinstance(value, list), "keys": lambda value: isinstance(value, dict)}
 _SLICED = {"image": _text, "slice": _list_of(*[_number] * 4)}

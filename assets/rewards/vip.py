@@ -64,4 +64,4 @@ def confirmation():
         ui.paragraph("", (520, 130), 30, name="Text_1", at=(640, 392)),
         ui.push_button("Cancel", hue=CORAL, name="cancelButton", at=(510, 270)),
         ui.push_button("Join", hue=LIME, name="sureButton", at=(770, 270)),
-        name="tips", size=ui.SCREEN, touch=True, fill="#00000090")
+        name="tips", size=ui.SCREEN, touch=True, fill="#00000090", reaches_edges=True)

@@ -8,7 +8,7 @@ MENU_DUSK = "shops/dusk.png"
 
 def veil(*children, alpha=200, **fields):
     """A dialog's dimmed screen, which takes every touch that misses the dialog."""
-    return panel(*children, size=ui.SCREEN, fill=f"#000000{alpha:02x}", touch=True, **fields)
+    return panel(*children, size=ui.SCREEN, fill=f"#000000{alpha:02x}", touch=True, reaches_edges=True, **fields)
 
 
 def tick(**fields):

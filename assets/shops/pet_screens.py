@@ -46,7 +46,7 @@ def collection():
         ui.push_button("Catalogue", size=(260, 68), name="petTJ", at=(250, 60)),
         ui.push_button("Twins?", hue=SKY, size=(260, 68), name="combinBtn", at=(530, 60)),
         close="closeBtn", name="contain", at=(640, 311))
-    return [image(MENU_DUSK, size=ui.SCREEN, at=ui.MIDDLE, touch=True), window]
+    return [image(MENU_DUSK, size=ui.SCREEN, at=ui.MIDDLE, touch=True, reaches_edges=True), window]
 
 
 def egg_card(name, caption, odds, hue, currency, price, **fields):

@@ -16,5 +16,6 @@ def build(out):
     sheet.picture("loading/star.png", (40, 40), flat(twinkle(0, 0, 18), WHITE))
     stars = [sprite("loading/star.png", at=(x, y), color=(GOLD[0], VIOLET[0])[i % 2], keys={"scale": sway(size, size * 0.6, 120, 1 + i % 3)})
              for i, (x, y, size) in enumerate(STARS)]
-    ground = [panel(size=(3000, GROUND - 6), at=(-1500, 0), fill=INK), panel(size=(3000, 6), at=(-1500, GROUND - 6), fill=GOLD[1])]
+    ground = [panel(size=(3000, GROUND - 6), at=(-1500, 0), fill=INK, reaches_edges=True),
+              panel(size=(3000, 6), at=(-1500, GROUND - 6), fill=GOLD[1], reaches_edges=True)]
     out.layout("res/csb/Loading.csb", stars, ground, sprite("loading/logo.png", at=(0, 410)), duration=120)

@@ -1,8 +1,8 @@
 """Our mark: Pip in mid somersault."""
 from cast import rig
 from cast.looks import LOOKS
-from draw import (CORAL, CREAM, GOLD, SKY, TEAL, VIOLET, WHITE, arc, centred_box, circle, clip, faint, flat, glow, place,
-                  polar, solid, title, tube, twinkle)
+from draw import (CORAL, CREAM, GOLD, SKY, TEAL, VIOLET, WHITE, arc, box, centred_box, circle, clip, faint, flat, glow,
+                  place, polar, solid, title, tube, twinkle)
 from kit.lights import ray_fan
 
 NIGHT_SKY = "#1a1233"
@@ -13,6 +13,14 @@ def build(out):
                 flat(centred_box(1280, 720), NIGHT_SKY) + glow(0, -40, 460, VIOLET[2], 0.7) + place(mark(), 0, -64)
                 + title("Tumbledash", 0, 222, 92, CREAM))
     out.picture("UI/pulvo_logo.png", (480, 480), mark())
+    out.picture("icon.png", (256, 256), app_icon())
+
+
+def app_icon():
+    """The window's and the task bar's: Pip's head on a tile in the light, big enough to read at 32 pixels."""
+    tile = box(-116, -116, 232, 232, 56)
+    light = clip(tile, faint(ray_fan(240, WHITE), 0.35) + glow(-30, -40, 150, CREAM, 0.5))
+    return solid(tile, SKY, 9, light + place(rig.portrait(LOOKS[0]), 0, 14, 2.3), 7)
 
 
 def mark():

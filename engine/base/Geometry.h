@@ -83,6 +83,16 @@ struct Rect {
     }
 };
 
+/// Sides of a box, such as those that a backdrop carries out to the window's edges.
+struct Edges {
+    bool left = false, right = false, bottom = false, top = false;
+
+    static constexpr Edges all() { return {true, true, true, true}; }
+    static constexpr Edges upAndDown() { return {false, false, true, true}; }
+    constexpr bool any() const { return left || right || bottom || top; }
+    constexpr bool operator==(const Edges&) const = default;
+};
+
 /// An affine map: x' = a x + c y + tx, y' = b x + d y + ty.
 struct Transform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

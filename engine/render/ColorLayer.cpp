@@ -12,6 +12,13 @@ ColorLayer* ColorLayer::create(Color color)
     return layer;
 }
 
+ColorLayer* ColorLayer::createCover(Color color)
+{
+    ColorLayer* layer = create(color);
+    layer->setReachedEdges(Edges::all());
+    return layer;
+}
+
 void ColorLayer::draw(Renderer& renderer, const Transform& toWorld)
 {
     renderer.fillRect(toWorld, {{}, size()}, displayedColor());

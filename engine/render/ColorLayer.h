@@ -8,6 +8,8 @@ namespace engine {
 class ColorLayer : public Layer {
 public:
     static ColorLayer* create(Color color);
+    /// The same, reaching the window's edges past the design area: a dimmer or a fade over the whole screen.
+    static ColorLayer* createCover(Color color);
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;

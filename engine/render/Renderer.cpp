@@ -71,6 +71,13 @@ std::array<Stretch, 3> stretches(const std::array<float, 4>& texels, const std::
     return result;
 }
 
+bool isUpright(const std::array<Renderer::Corner, 4>& corners)
+{
+    const auto& [a, b, c, d] = corners;
+    return a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y &&
+           d.position.x == a.position.x;
+}
+
 } // namespace
 
 void Renderer::drawPicture(const SpriteFrame& picture, const Transform& toWorld, const Rect& box,
@@ -137,19 +144,79 @@ void Renderer::fillRect(const Transform& toWorld, const Rect& box, Color color)
     drawRegion(*m_white, {0, 0, 1, 1}, toWorld, box, {.color = color});
 }
 
+void Renderer::beginReaching(Edges edges)
+{
+    m_reaching = edges;
+    m_clips.push_back(m_windowArea);
+}
+
+void Renderer::endReaching()
+{
+    m_reaching = {};
+    m_clips.pop_back();
+}
+
+void Renderer::drawReaching(Texture& texture, const std::array<Corner, 4>& corners, const PictureStyle& style)
+{
+    const Edges edges = std::exchange(m_reaching, {});
+    drawQuad(texture, corners, style);
+    const Rect box = boundsOf(corners);
+    const Rect design{{}, m_designSize};
+    const Rect& window = m_windowArea;
+    // Each corner's texel, half a texel in from the border so that smoothing takes nothing from beside it.
+    const auto texelAt = [&](bool right, bool top) {
+        const auto at = [&](bool r, bool t) {
+            return std::ranges::find_if(corners,
+                                        [&](const Corner& corner) {
+                                            return (corner.position.x == box.right()) == r &&
+                                                   (corner.position.y == box.top()) == t;
+                                        })
+                ->texel;
+        };
+        const Vec2 texel = at(right, top);
+        const Vec2 across = at(!right, !top) - texel;
+        return texel + Vec2{std::clamp(across.x, -0.5f, 0.5f), std::clamp(across.y, -0.5f, 0.5f)};
+    };
+    // The box split into three columns and three rows, the outer ones only where the box reaches the design's edge.
+    const std::array<float, 4> xs{
+        edges.left && box.x <= design.x + 0.5f ? std::min(window.x, box.x) : box.x, box.x, box.right(),
+        edges.right && box.right() >= design.right() - 0.5f ? std::max(window.right(), box.right()) : box.right()};
+    const std::array<float, 4> ys{
+        edges.bottom && box.y <= design.y + 0.5f ? std::min(window.y, box.y) : box.y, box.y, box.top(),
+        edges.top && box.top() >= design.top() - 0.5f ? std::max(window.top(), box.top()) : box.top()};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if ((row == 1 && column == 1) || xs[column] == xs[column + 1] || ys[row] == ys[row + 1])
+                continue;
+            // Along an outer stretch the border texels go on unchanged.
+            const auto texel = [&](int x, int y) {
+                const bool right = column == 2 || (column == 1 && x == 1);
+                const bool top = row == 2 || (row == 1 && y == 1);
+                return texelAt(right, top);
+            };
+            drawQuad(texture,
+                     {Corner{{xs[column], ys[row]}, texel(0, 0)}, Corner{{xs[column + 1], ys[row]}, texel(1, 0)},
+                      Corner{{xs[column + 1], ys[row + 1]}, texel(1, 1)},
+                      Corner{{xs[column], ys[row + 1]}, texel(0, 1)}},
+                     style);
+        }
+    }
+    m_reaching = edges;
+}
+
 void Renderer::drawQuad(Texture& texture, const std::array<Corner, 4>& corners, const PictureStyle& style)
 {
+    if (m_reaching.any() && isUpright(corners))
+        return drawReaching(texture, corners, style);
     const bool isMask = m_maskPass != MaskPass::None;
     const Rect shown = overlap(boundsOf(corners), clipRect());
     if (!(shown.width > 0 && shown.height > 0) || (style.color.a == 0 && !isMask))
         return;
 
     const bool isOpaque = texture.isOpaque() && style.color.a == 255 && style.blend == Blend::Normal && !style.shader;
-    const bool isUpright =
-        corners[0].position.y == corners[1].position.y && corners[0].position.x == corners[3].position.x;
     if (isMask) {
         m_maskBounds = joined(m_maskBounds.value_or(shown), shown);
-    } else if (isOpaque && isUpright && m_maskDepth == 0 && shown.size() == m_designSize) {
+    } else if (isOpaque && isUpright(corners) && m_maskDepth == 0 && shown == m_windowArea) {
         // Nothing that has been drawn so far will be seen.
         m_batches.clear();
         m_quads.clear();

@@ -58,8 +58,14 @@ public:
     /// Limits drawing to an upright box in world coordinates, within any limit already set.
     void pushClipRect(const Rect& worldBox);
     void popClipRect();
+    /// Lets drawing reach the whole window, past the design area, until `popClipRect`.
+    void pushWindowClip() { m_clips.push_back(m_windowArea); }
     /// Outside this nothing shows.
     const Rect& clipRect() const { return m_clips.back(); }
+    /// Until `endReaching`, upright pictures that reach these sides of the design area go on to the window's edges,
+    /// drawn on with their border pixels, and nothing is limited to the design area.
+    void beginReaching(Edges edges);
+    void endReaching();
     /// Runs `drawContent`, which shows only where `drawMask` drew with more than `threshold` alpha, or only elsewhere.
     void drawMasked(const std::function<void()>& drawMask, const std::function<void()>& drawContent, float threshold,
                     bool inverted);
@@ -104,6 +110,7 @@ private:
         std::array<Vertex, 4> corners;
     };
 
+    void drawReaching(Texture& texture, const std::array<Corner, 4>& corners, const PictureStyle& style);
     void drawSliced(const SpriteFrame& picture, const Transform& toWorld, const Rect& box, const PictureStyle& style);
     std::size_t batchFor(const State& state, const Rect& bounds);
     void fillMask(const Rect& worldBox, MaskPass pass);
@@ -119,6 +126,9 @@ private:
 
     Rect m_viewport;
     Size m_designSize;
+    Size m_frameSize;
+    Rect m_windowArea;
+    Edges m_reaching;
     std::vector<Quad> m_quads;
     std::vector<Vertex> m_vertices;
     std::vector<Batch> m_batches;

@@ -60,6 +60,8 @@ void Renderer::beginFrame(const View& view)
 {
     m_viewport = view.viewport();
     m_designSize = view.designSize();
+    m_frameSize = view.frameSize();
+    m_windowArea = view.windowArea();
     m_clips.assign(1, {{}, m_designSize});
 }
 
@@ -71,7 +73,8 @@ void Renderer::endFrame()
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | (usesMasks ? GL_STENCIL_BUFFER_BIT : 0));
-    glViewport(whole(m_viewport.x), whole(m_viewport.y), whole(m_viewport.width), whole(m_viewport.height));
+    // The whole window, so that backdrops can reach into the bars; the design area is a scissor box.
+    glViewport(0, 0, whole(m_frameSize.width), whole(m_frameSize.height));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     uploadVertices();
 
@@ -79,8 +82,8 @@ void Renderer::endFrame()
     for (const Batch& batch : m_batches) {
         if (const ShaderProgram* program = batch.state.program; std::exchange(inUse, program) != program) {
             glUseProgram(program->handle());
-            glUniform2f(glGetUniformLocation(program->handle(), "u_designSize"), m_designSize.width,
-                        m_designSize.height);
+            glUniform4f(glGetUniformLocation(program->handle(), "u_windowArea"), m_windowArea.x, m_windowArea.y,
+                        m_windowArea.width, m_windowArea.height);
         }
         apply(batch.state);
         glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
@@ -131,7 +134,7 @@ void Renderer::apply(const State& state) const
                              m_viewport.x,
                              m_viewport.y};
     const Rect clip = toPixels.apply(state.clip);
-    setEnabled(GL_SCISSOR_TEST, state.clip.size() != m_designSize);
+    setEnabled(GL_SCISSOR_TEST, state.clip != m_windowArea);
     glScissor(whole(clip.x), whole(clip.y), whole(clip.right()) - whole(clip.x), whole(clip.top()) - whole(clip.y));
     applyMask(state);
 }

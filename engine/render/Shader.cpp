@@ -12,12 +12,12 @@ constexpr std::string_view kVertexSource = R"(
 attribute vec2 a_position;
 attribute vec2 a_texCoord;
 attribute vec4 a_color;
-uniform vec2 u_designSize;
+uniform vec4 u_windowArea;
 varying vec2 v_texCoord;
 varying vec4 v_color;
 void main()
 {
-    gl_Position = vec4(a_position / u_designSize * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4((a_position - u_windowArea.xy) / u_windowArea.zw * 2.0 - 1.0, 0.0, 1.0);
     v_texCoord = a_texCoord;
     v_color = a_color;
 }

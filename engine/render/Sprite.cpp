@@ -50,13 +50,20 @@ std::string_view Sprite::pictureName() const
     return m_frame ? std::string_view(m_frame->name()) : std::string_view();
 }
 
+void Sprite::setEnlargedPicture(std::string_view picture, float fromScale)
+{
+    m_enlarged = spriteFrames().picture(picture);
+    m_enlargedFrom = fromScale;
+}
+
 void Sprite::draw(Renderer& renderer, const Transform& toWorld)
 {
     if (!m_frame)
         return;
     m_style.color = displayedColor();
     m_style.shader = m_shader;
-    renderer.drawPicture(*m_frame, toWorld, {{}, size()}, m_style);
+    const bool isEnlarged = m_enlarged && std::hypot(toWorld.a, toWorld.b) > m_enlargedFrom;
+    renderer.drawPicture(isEnlarged ? *m_enlarged : *m_frame, toWorld, {{}, size()}, m_style);
 }
 
 } // namespace engine

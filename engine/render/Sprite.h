@@ -30,6 +30,9 @@ public:
     void setFlipY(bool flip) { m_style.flipY = flip; }
     void setBlend(Blend blend) { m_style.blend = blend; }
     void setShaderState(ShaderState* state) { m_shader = state; }
+    /// Drawn in the picture's place, in the same box, whenever the sprite is shown more than `fromScale` times its
+    /// size: a picture drawn for that size stays sharp where the small one would be stretched into a blur.
+    void setEnlargedPicture(std::string_view picture, float fromScale);
     ShaderState* shaderState() const { return m_shader; }
 
 protected:
@@ -37,6 +40,8 @@ protected:
 
 private:
     RefPtr<SpriteFrame> m_frame;
+    RefPtr<SpriteFrame> m_enlarged;
+    float m_enlargedFrom = 0;
     RefPtr<ShaderState> m_shader;
     PictureStyle m_style;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/Surface.h"
 
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
@@ -96,6 +97,34 @@ float Surface::pixelsPerPoint() const
 void Surface::present()
 {
     SDL_GL_SwapWindow(m_window);
+}
+
+void Surface::setFullScreen(bool fullScreen)
+{
+    SDL_SetWindowFullscreen(m_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Surface::isFullScreen() const
+{
+    return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void Surface::setIcon(const Image& picture)
+{
+    // Pictures keep their colours multiplied by alpha; the window system wants them straight.
+    std::vector<Color> pixels(picture.pixels().begin(), picture.pixels().end());
+    for (Color& pixel : pixels) {
+        const auto unmultiply = [&pixel](std::uint8_t part) {
+            return static_cast<std::uint8_t>(std::min(255, part * 255 / std::max<int>(pixel.a, 1)));
+        };
+        pixel = {unmultiply(pixel.r), unmultiply(pixel.g), unmultiply(pixel.b), pixel.a};
+    }
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.width(), picture.height(), 32,
+                                                           picture.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon)
+        return;
+    SDL_SetWindowIcon(m_window, icon);
+    SDL_FreeSurface(icon);
 }
 
 bool Surface::savePng(const std::filesystem::path& file) const

@@ -11,6 +11,8 @@ struct SDL_Window;
 
 namespace engine {
 
+class Image;
+
 /// Something to draw on, with its OpenGL ES 2 context. Where there is none to be had, making one throws
 /// `std::runtime_error` with a sentence for the player.
 class Surface {
@@ -29,6 +31,11 @@ public:
     /// Above 1 on a HiDPI display.
     float pixelsPerPoint() const;
     void present();
+    /// Covers the display that the window is on, at the display's own size, or goes back to being a window.
+    void setFullScreen(bool fullScreen);
+    bool isFullScreen() const;
+    /// For the window's frame and the task bar.
+    void setIcon(const Image& picture);
     /// What has been drawn since the last `present`.
     bool savePng(const std::filesystem::path& file) const;
 

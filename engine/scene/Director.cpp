@@ -131,7 +131,9 @@ void Director::draw(Renderer& renderer)
         m_running->visit(renderer, {});
     if (m_fade) {
         const float darkness = 1 - std::abs(2 * m_fade->elapsed / m_fade->seconds - 1);
+        renderer.beginReaching(Edges::all());
         renderer.fillRect({}, {{}, visibleSize()}, kBlack.withAlpha(static_cast<std::uint8_t>(255 * darkness)));
+        renderer.endReaching();
     }
     m_overlay->visit(renderer, {});
 }

@@ -159,6 +159,14 @@ public:
 
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible) { m_visible = visible; }
+    /// Where the window has another shape than the design area, this node's own picture (not its children's) goes on
+    /// past these sides of the design area to the window's edges, wherever it reaches them: a backdrop or a dimmer, so
+    /// that no bare bars show. Its border pixels are drawn on outwards.
+    Edges reachedEdges() const { return m_reachedEdges; }
+    void setReachedEdges(Edges edges) { m_reachedEdges = edges; }
+    /// This node and all below it are seen past the design area too, where the window reaches, rather than cut off
+    /// at its edge: a world that goes on there.
+    void setShownPastDesignArea(bool shown) { m_shownPastDesignArea = shown; }
     /// This node and all its ancestors are visible.
     bool isShown() const;
     int opacity() const { return m_color.a; }
@@ -292,8 +300,10 @@ private:
     Color m_color;
     Color m_shade;
     Color m_displayedColor;
+    Edges m_reachedEdges;
 
     bool m_visible = true;
+    bool m_shownPastDesignArea = false;
     bool m_onStage = false;
     bool m_paused = false;
     bool m_childrenSorted = true;

@@ -1,5 +1,7 @@
 #include "engine/scene/Node.h"
 
+#include "engine/render/Renderer.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -95,8 +97,13 @@ void Node::refreshColor()
 
 void Node::visit(Renderer& renderer, const Transform& parentToWorld)
 {
-    if (m_visible)
-        drawTree(renderer, parentToWorld * toParentTransform());
+    if (!m_visible)
+        return;
+    if (m_shownPastDesignArea)
+        renderer.pushWindowClip();
+    drawTree(renderer, parentToWorld * toParentTransform());
+    if (m_shownPastDesignArea)
+        renderer.popClipRect();
 }
 
 void Node::drawTree(Renderer& renderer, const Transform& toWorld)
@@ -105,7 +112,13 @@ void Node::drawTree(Renderer& renderer, const Transform& toWorld)
     std::size_t next = 0;
     for (; next < nodes.size() && nodes[next]->m_zOrder < 0; ++next)
         nodes[next]->visit(renderer, toWorld);
-    draw(renderer, toWorld);
+    if (m_reachedEdges.any()) {
+        renderer.beginReaching(m_reachedEdges);
+        draw(renderer, toWorld);
+        renderer.endReaching();
+    } else {
+        draw(renderer, toWorld);
+    }
     for (; next < nodes.size(); ++next)
         nodes[next]->visit(renderer, toWorld);
 }

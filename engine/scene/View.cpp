@@ -44,6 +44,18 @@ Rect View::viewport() const
     return {bars, {m_frameSize.width - 2 * bars.x, m_frameSize.height - 2 * bars.y}};
 }
 
+Rect View::windowArea() const
+{
+    const Rect box = viewport();
+    // Where there are no bars, exactly the design area, so that a cover of it is known to cover the window.
+    const auto along = [](float bar, float design, float shown, float frame) {
+        return bar <= 0 ? std::pair(0.0f, design) : std::pair(-bar * design / shown, frame * design / shown);
+    };
+    const auto [x, width] = along(box.x, m_designSize.width, box.width, m_frameSize.width);
+    const auto [y, height] = along(box.y, m_designSize.height, box.height, m_frameSize.height);
+    return {x, y, width, height};
+}
+
 Vec2 View::toDesign(Vec2 pixel) const
 {
     const Rect box = viewport();

@@ -30,6 +30,8 @@ public:
 
     /// Where the design area lies in the window, in whole pixels from the bottom left.
     Rect viewport() const;
+    /// The whole window in design units: the design area and the bars around it.
+    Rect windowArea() const;
     /// Pixels per design unit.
     float pixelScale() const;
     /// From window pixels, counted from the top left.

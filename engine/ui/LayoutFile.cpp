@@ -105,6 +105,7 @@ NodeRecipe readNode(const Json::Value& json)
         recipe.color = fields.get("color", kWhite);
         recipe.opacity = std::clamp(fields.get("opacity", 255), 0, 255);
         recipe.visible = fields.get("visible", true);
+        recipe.reachesEdges = fields.get("reachesEdges", false);
         recipe.tracks = readTracks(fields.take("keys"), type == "sprite", recipe.size);
         recipe.children = readChildren(fields);
         fields.refuseTheRest();
@@ -146,6 +147,8 @@ Node& NodeRecipe::make() const
     node.setColor(color);
     node.setOpacity(opacity * color.a / 255);
     node.setVisible(visible);
+    if (reachesEdges)
+        node.setReachedEdges(Edges::all());
     node.setCascadeColor(true);
     node.setCascadeOpacity(true);
     return node;

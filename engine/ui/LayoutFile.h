@@ -25,6 +25,7 @@ struct NodeRecipe {
     Color color;
     int opacity;
     bool visible;
+    bool reachesEdges;
     std::vector<Track> tracks;
     std::vector<NodeRecipe> children;
 

@@ -109,6 +109,7 @@ public:
         listenForKeys({.released = [this](Key key) { keyReleased(key); }, .swallows = true});
         scheduleUpdate();
         coverDesignArea();
+        setReachedEdges(Edges::all());
     }
 
     // The box outlasts scenes, and they differ in size.

@@ -11,6 +11,7 @@ namespace shell {
 namespace {
 
 constexpr Size kWindowSize{1280, 720};
+constexpr const char* kIconFile = "icon.png";
 
 std::filesystem::path environmentPath(const char* name)
 {
@@ -38,6 +39,11 @@ std::filesystem::path saveFolder()
     return (data.is_absolute() ? data : environmentPath("HOME") / ".local/share") / "tumbledash";
 }
 
+std::filesystem::path windowSettingsFile()
+{
+    return saveFolder() / "window.txt";
+}
+
 void tellOfSaveProblem()
 {
     const auto problem = store().takeProblem();
@@ -54,6 +60,10 @@ Desktop::Desktop()
     requireAssets();
     auto application = createApplication(&m_bridge);
     m_window = Surface::window(kTitle, kWindowSize, application->contextAttributes());
+    if (const auto icon = Image::load(assetFolder() / kIconFile))
+        m_window->setIcon(*icon);
+    m_settings = WindowSettings::load(windowSettingsFile());
+    m_window->setFullScreen(m_settings.fullScreen);
     m_runtime.emplace(
         RuntimeOptions{.assetRoots = {assetFolder()}, .saveFolder = saveFolder(), .sound = true, .graphics = true},
         std::move(application));
@@ -97,10 +107,29 @@ void Desktop::handle(const SDL_Event& event)
 
     if (event.type == SDL_QUIT)
         m_closed = true;
+    else if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && handleWindowKey(event.key))
+        return;
     else if (event.type == SDL_WINDOWEVENT)
         handleWindowEvent(event.window);
     else if (!director().isStopped())
         deliverInput(event, m_window->pixelsPerPoint());
+}
+
+bool Desktop::handleWindowKey(const SDL_KeyboardEvent& event)
+{
+    if (isFullScreenKey(event)) {
+        m_heldWindowKey = event.keysym.sym;
+        m_settings.fullScreen = !m_window->isFullScreen();
+        m_window->setFullScreen(m_settings.fullScreen);
+        if (!m_settings.save(windowSettingsFile()))
+            logError("The window's settings could not be kept for the next launch.");
+        return true;
+    }
+    if (event.keysym.sym != m_heldWindowKey || m_heldWindowKey == SDLK_UNKNOWN)
+        return false;
+    if (event.type == SDL_KEYUP)
+        m_heldWindowKey = SDLK_UNKNOWN;
+    return true;
 }
 
 void Desktop::handleWindowEvent(const SDL_WindowEvent& event)

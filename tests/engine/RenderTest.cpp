@@ -180,6 +180,46 @@ TEST_F(Drawing, ALetterboxedViewDrawsNothingIntoItsBars)
     EXPECT_EQ(countOf(kGreen, {280, 0, 720, 720}), 720 * 720 - 20 * 20);
 }
 
+TEST_F(Drawing, OnlyAPictureThatReachesTheEdgesGoesOnIntoTheBars)
+{
+    director().view().setDesignResolution({360, 360}, FitPolicy::ShowAll);
+    scene().addChild(patch(kBlue, {-500, -500, 3000, 3000}));
+    // A third as high as the design area: its sides and its bottom reach the edges, its top does not.
+    Sprite& backdrop = *scene().addChild(picture({"rwg"}, {}, 120));
+    backdrop.setReachedEdges(Edges::all());
+    shoot();
+    m_shot = Renderer::readPixels({0, 0, 1280, 720});
+    EXPECT_EQ(countOf(kRed, {0, 0, 280 + 238, 240}), (280 + 238) * 240);
+    EXPECT_EQ(countOf(kGreen, {1000 - 238, 0, 280 + 238, 240}), (280 + 238) * 240);
+    EXPECT_EQ(countOf(kBlue, {280, 240, 720, 480}), 720 * 480);
+    EXPECT_EQ(countLit({0, 240, 280, 480}) + countLit({1000, 240, 280, 480}), 0);
+
+    backdrop.setReachedEdges(Edges::upAndDown());
+    shoot();
+    m_shot = Renderer::readPixels({0, 0, 1280, 720});
+    EXPECT_EQ(countLit({0, 0, 280, 720}) + countLit({1000, 0, 280, 720}), 0);
+
+    // A world shown past the design area is seen there as it is, with nothing drawn on.
+    Node& world = *scene().addChild(Node::create());
+    world.addChild(patch(kGreen, {-100, 300, 50, 50}));
+    world.setShownPastDesignArea(true);
+    shoot();
+    m_shot = Renderer::readPixels({0, 0, 1280, 720});
+    EXPECT_EQ(countOf(kGreen, {0, 0, 280, 720}), 100 * 100);
+}
+
+TEST_F(Drawing, AnEnlargedPictureStandsInOnlyWhileTheSpriteIsShownLarge)
+{
+    spriteFrames().add("large", picture({"g"}, {}, 40)->frame());
+    Sprite& sprite = *scene().addChild(picture({"r"}));
+    sprite.setEnlargedPicture("large", 2);
+    for (const auto& [scale, seen] : {std::pair(1.0f, kRed), {2.0f, kRed}, {3.0f, kGreen}}) {
+        sprite.setScale(scale);
+        shoot();
+        EXPECT_EQ(countOf(seen, {0, 0, 10 * scale, 10 * scale}), 100 * scale * scale) << scale;
+    }
+}
+
 TEST_F(Drawing, SlicesKeepTheirBordersAndLeaveNoGapOrSmear)
 {
     const SpriteFrame& framed = *picture({"rrr", "rgr", "rrr"}, {}, 2)->frame();

@@ -1,6 +1,7 @@
 #include "shell/desktop/Desktop.h"
 #include "shell/desktop/Controls.h"
 #include "shell/desktop/FramePacer.h"
+#include "shell/desktop/WindowSettings.h"
 #include "tests/support/GameTest.h"
 
 #include <linux/capability.h>
@@ -97,6 +98,41 @@ TEST_F(DesktopControls, RunKeysAreFingersOnTheButtonsAndDoNothingElsewhere)
     key(SDL_KEYDOWN, SDLK_ESCAPE);
     key(SDL_KEYUP, SDLK_ESCAPE);
     EXPECT_THAT(m_heard, ElementsAre("down 840 75", "down 100 75", "up 840 75", "up 100 75", "back"));
+}
+
+TEST(WindowSettings, FullScreenIsKeptForThePlayerAloneAndIsOffWithoutAFile)
+{
+    const TempFolder folder;
+    const auto file = folder.path() / "window.txt";
+    EXPECT_FALSE(WindowSettings::load(file).fullScreen);
+    for (const bool fullScreen : {true, false}) {
+        ASSERT_TRUE(WindowSettings{.fullScreen = fullScreen}.save(file));
+        EXPECT_EQ(WindowSettings::load(file).fullScreen, fullScreen);
+        EXPECT_EQ(std::filesystem::status(file).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    EXPECT_FALSE(WindowSettings{}.save(folder.path() / "missing" / "window.txt"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(WindowSettings, F11AndAltEnterSwitchFullScreenButEnterAloneDoesNot)
+{
+    const struct {
+        Uint32 type;
+        SDL_Keycode key;
+        Uint16 modifiers;
+        Uint8 repeat;
+        bool switches;
+    } cases[] = {
+        {SDL_KEYDOWN, SDLK_F11, KMOD_NONE, 0, true},      {SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT, 0, true},
+        {SDL_KEYDOWN, SDLK_KP_ENTER, KMOD_RALT, 0, true}, {SDL_KEYDOWN, SDLK_RETURN, KMOD_NONE, 0, false},
+        {SDL_KEYUP, SDLK_F11, KMOD_NONE, 0, false},       {SDL_KEYDOWN, SDLK_F11, KMOD_NONE, 1, false},
+    };
+    for (const auto& each : cases) {
+        const SDL_KeyboardEvent event{
+            .type = each.type, .repeat = each.repeat, .keysym = {.sym = each.key, .mod = each.modifiers}};
+        EXPECT_EQ(isFullScreenKey(event), each.switches) << each.key << " " << each.modifiers;
+    }
 }
 
 TEST(DeviceId, IsMadeOncePerSave)

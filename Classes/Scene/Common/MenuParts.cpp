@@ -9,7 +9,9 @@
 
 Sprite& addMenuBackdrop(Node& screen)
 {
-    return addSprite(screen, "TitleSceneBg.png", visibleSize().center());
+    Sprite& backdrop = addSprite(screen, "TitleSceneBg.png", visibleSize().center());
+    backdrop.setReachedEdges(Edges::all());
+    return backdrop;
 }
 
 void addPetals(Node& screen)

@@ -21,7 +21,7 @@ bool isWindowOpen(Node& screen, int tag)
 
 ColorLayer* addDimmer(Node& window, std::uint8_t alpha)
 {
-    return window.addChild(ColorLayer::create(kBlack.withAlpha(alpha)));
+    return window.addChild(ColorLayer::createCover(kBlack.withAlpha(alpha)));
 }
 
 InputListener* swallowTouches(Node& window)

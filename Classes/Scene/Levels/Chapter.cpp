@@ -17,7 +17,10 @@ bool Chapter::init()
     setName(kName);
     GameData& progress = *GameData::getInstance();
     progress.SetTitleBgVisible(true);
-    m_pRing = addMenuBackdrop(*this).addChild(Layer::create());
+    Sprite& backdrop = addMenuBackdrop(*this);
+    m_pRing = backdrop.addChild(Layer::create());
+    // The backdrop reaches past the screen; the ring stands on the screen.
+    m_pRing->setPosition(backdrop.size().center() - visibleSize().center());
     addDimmer(*m_pRing, 150)->setZOrder(kVeilZ);
 
     if (progress.getCurChapterId() < 1 || progress.getCurChapterId() > kChapterCount)

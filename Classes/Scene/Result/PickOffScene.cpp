@@ -13,6 +13,10 @@
 
 namespace {
 
+/// The stars sweep in from 20 times their size. This picture is drawn for that, with a line of the usual width.
+constexpr std::string_view kSweepingStar = "menu/result_star_large.png";
+constexpr float kSweepFromScale = 2;
+
 const std::string& userKey()
 {
     return CharAttr::getInstance()->GetUserData()->szUserKey;
@@ -55,8 +59,10 @@ void PickOffScene::initUI()
     floor.child("inf_title").setVisible(record.m_bIsInfinite);
     floor.child("winTitle").setVisible(!record.m_bIsInfinite);
     for (int number = 1; Node * &star : m_pStar) {
-        star = &m_pRoot->child(formatText("Sprite_s%d", number++));
-        star->setVisible(false);
+        Sprite& sprite = m_pRoot->child<Sprite>(formatText("Sprite_s%d", number++));
+        sprite.setEnlargedPicture(kSweepingStar, kSweepFromScale);
+        sprite.setVisible(false);
+        star = &sprite;
     }
     showRole();
     recordBestScore();

@@ -57,7 +57,7 @@ bool isSlotDue(int dayOfYear, int date)
 bool AwardLayer::init()
 {
     swallowTouches(*this);
-    addSprite(*this, "TitleSceneBg.png", visibleSize().center(), 1);
+    addSprite(*this, "TitleSceneBg.png", visibleSize().center(), 1).setReachedEdges(Edges::all());
     m_pBoard = &addLayout(*this, "res/csb/SignInLayer.csb", 2);
     m_pBoard->setPosition(visibleSize().center());
     m_pBoard->setScale(0);
