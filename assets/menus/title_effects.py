@@ -37,7 +37,8 @@ def side_button_glitter(out):
 
 
 def role_shop_badge(out):
-    out.picture("UI/pic_g_name.png", (190, 60), title("Runners", 0, 13, 40))
+    # The badge swells to 1.1 now and then: even then the word keeps clear of the face and the rim.
+    out.picture("UI/pic_g_name.png", (190, 60), title("Runners", 0, 12, 35))
     shine, = lights(out, "mxtongkanzhuans_hetu", "shine")
     out.layout("res/csb/mxtongkanzhuans.csb", effects.shine((220, 70), picture=shine, at=(15, -19)))
 

@@ -41,5 +41,5 @@ def build(out):
     # The game stacks the rows 100 apart from the top of the list: it shows four whole ones, at either end of seven.
     out.layout("res/csb/task.csb", panel(size=ui.SCREEN, touch=True), ui.window("Daily Tasks", (900, 510), close=None, at=(640, 322)),
                scroll(name="ScrollView_1", clip=True, size=(824, 400), at=(228, 100)),
-               ui.paragraph("No tasks yet.\nTap the daily gift on the home screen\nto get today's list.", (560, 160), 30,
+               ui.paragraph("No tasks yet.\nTap Daily on the home screen\nto get today's list.", (560, 160), 30,
                             name="noTasks", at=(640, 310)), size=ui.SCREEN)
