@@ -14,6 +14,8 @@
 namespace {
 
 constexpr std::string_view kStillPicture = "visitPng";
+/// Under the pause window.
+constexpr int kPausePictureZ = 500;
 constexpr std::string_view kExitDialog = "ExitFloorLayer";
 constexpr float kReviveRushDistance = 10;
 
@@ -105,6 +107,32 @@ void GamePlayScene::requestStillPicture(std::function<void(Sprite*)> show)
             if (Sprite* picture = takeStillPicture(path, self->isOnStage() && request == self->m_nStillPictureRequest))
                 show(picture);
         });
+}
+
+/// A picture of the old shape would leave the new edges uncovered, or stand beyond them.
+void GamePlayScene::retakeStillPicture()
+{
+    GamePlayMenuLayer* board = overlay();
+    const bool isPaused = board && board->childByName(kStillPicture);
+    const bool isDead = childByName(kStillPicture);
+    if (!isOnStage() || !board || !(isPaused || isDead))
+        return;
+    board->removeChildByName(kStillPicture);
+    removeChildByName(kStillPicture);
+    // The picture is of the run alone, as when it was first taken.
+    Node* mask = runningScene()->childByName(kDeathMask);
+    board->setVisible(false);
+    if (mask)
+        mask->setVisible(false);
+    requestStillPicture([this, isPaused](Sprite* picture) {
+        if (isPaused)
+            overlay()->addChild(picture, kPausePictureZ);
+        else
+            addChild(picture, RunZ::Cover);
+    });
+    board->setVisible(true);
+    if (mask)
+        mask->setVisible(true);
 }
 
 void GamePlayScene::roleReLive()
@@ -238,7 +266,7 @@ void GamePlayScene::pauseAllAction()
     for (Node* node : children())
         node->pause();
     overlay()->removeChildByName(kStillPicture);
-    requestStillPicture([this](Sprite* picture) { overlay()->addChild(picture, 500); });
+    requestStillPicture([this](Sprite* picture) { overlay()->addChild(picture, kPausePictureZ); });
 }
 
 void GamePlayScene::resumeAllAction()
