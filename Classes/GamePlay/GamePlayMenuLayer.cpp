@@ -158,6 +158,20 @@ void GamePlayMenuLayer::fitToWindow()
         dial->setPosition(size().center());
 }
 
+void GamePlayMenuLayer::withoutPauseWindow(const std::function<void()>& take)
+{
+    std::vector<std::pair<Node*, bool>> shown;
+    for (Node* node : {childByTag(kBackdropTag), m_pPauseView, childByName(kCountDown)}) {
+        if (node)
+            shown.emplace_back(node, node->isVisible());
+    }
+    for (auto [node, isShown] : shown)
+        node->setVisible(false);
+    take();
+    for (auto [node, isShown] : shown)
+        node->setVisible(isShown);
+}
+
 void GamePlayMenuLayer::showPauseButton(bool show)
 {
     m_pPauseItem->setVisible(show && !GamePlayScene::isBonusScene() && !PlayerData::getInstance()->m_bIsGuide);

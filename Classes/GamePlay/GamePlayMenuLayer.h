@@ -27,6 +27,8 @@ public:
 
     /// Puts the pause button, the prop icons and the open windows where a run begun at the window's new shape has them.
     void fitToWindow();
+    /// Runs `take` with the pause window, its backdrop and its count-down out of sight.
+    void withoutPauseWindow(const std::function<void()>& take);
 
     void InitReliveWnd();
     void closeDeathBoard();

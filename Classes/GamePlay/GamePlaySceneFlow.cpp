@@ -119,20 +119,16 @@ void GamePlayScene::retakeStillPicture()
         return;
     board->removeChildByName(kStillPicture);
     removeChildByName(kStillPicture);
-    // The picture is of the run alone, as when it was first taken.
-    Node* mask = runningScene()->childByName(kDeathMask);
-    board->setVisible(false);
-    if (mask)
-        mask->setVisible(false);
-    requestStillPicture([this, isPaused](Sprite* picture) {
-        if (isPaused)
-            overlay()->addChild(picture, kPausePictureZ);
-        else
-            addChild(picture, RunZ::Cover);
-    });
-    board->setVisible(true);
-    if (mask)
-        mask->setVisible(true);
+    // Taken as it was the first time: a pause's with the overlay's buttons but not its window, a death's without the
+    // overlay.
+    if (isPaused) {
+        board->withoutPauseWindow(
+            [this] { requestStillPicture([this](Sprite* picture) { overlay()->addChild(picture, kPausePictureZ); }); });
+    } else {
+        board->setVisible(false);
+        requestStillPicture([this](Sprite* picture) { addChild(picture, RunZ::Cover); });
+        board->setVisible(true);
+    }
 }
 
 void GamePlayScene::roleReLive()
