@@ -17,6 +17,7 @@ constexpr int kScanRingTag = 0;
 constexpr float kCountersRight = 455;
 constexpr int kBackdropTag = 500;
 constexpr int kWindowZ = 1000;
+constexpr std::string_view kCountDown = "countDown";
 
 enum PauseButton { Continue = 1, Restart, Leave };
 
@@ -38,9 +39,14 @@ void leaveRun()
 Layout& addRunWindow(Node& parent, std::string_view file, int zOrder)
 {
     Layout& window = addLayout(parent, file, zOrder);
-    window.setPosition(visibleSize().center() - window.size().center());
+    placeRunWindow(window);
     swallowTouches(window);
     return window;
+}
+
+void placeRunWindow(Node& window)
+{
+    window.setPosition(visibleSize().center() - window.size().center());
 }
 
 void restartRun(const char* sound)
@@ -79,19 +85,27 @@ bool GamePlayMenuLayer::init()
 void GamePlayMenuLayer::addPropIcons()
 {
     PropManage& props = *PropManage::getInstance();
-    int shown = 0;
     for (int prop = 0; prop < PropId::Count; ++prop) {
         if (props.getPropNum(prop) <= 0 || props.getPropIcon(prop).empty())
             continue;
         Sprite& icon = addSprite(*m_pPropIconNode, props.getPropIcon(prop));
         icon.setTag(prop);
-        icon.setPosition({width() - 0.8f * icon.width() * (shown + 1) - 10 * shown, height() - 55});
-        ++shown;
 
         Sprite& ring = addSprite(icon, "otherPng/propScanImg.png", icon.size().center());
         ring.setTag(kScanRingTag);
         ring.setVisible(prop != PropId::Relive && prop != PropId::SuperRelive);
         ring.runAction(forever(rotateBy(2, 360)));
+    }
+    placePropIcons();
+}
+
+/// From the right edge leftwards, in the order of the props.
+void GamePlayMenuLayer::placePropIcons()
+{
+    for (int shown = 0; Node * icon : m_pPropIconNode->children()) {
+        icon->setScale(1);
+        icon->setPosition({width() - 0.8f * icon->width() * (shown + 1) - 10 * shown, height() - 55});
+        ++shown;
     }
     fitPropIcons();
 }
@@ -129,6 +143,33 @@ void GamePlayMenuLayer::addPauseButton()
     m_pPauseItem->setPosition({width(), height()});
     m_pPauseItem->setOnClick([this](Node* sender) { openPauseTips(sender); });
     showPauseButton(true);
+}
+
+void GamePlayMenuLayer::fitToWindow()
+{
+    setSize(visibleSize());
+    placePropIcons();
+    m_pPauseItem->setPosition({width(), height()});
+    if (m_pPauseView)
+        placeRunWindow(*m_pPauseView);
+    if (m_pOverUI)
+        m_pOverUI->fitToWindow();
+    if (Node* dial = childByName(kCountDown))
+        dial->setPosition(size().center());
+}
+
+void GamePlayMenuLayer::withoutPauseWindow(const std::function<void()>& take)
+{
+    std::vector<std::pair<Node*, bool>> shown;
+    for (Node* node : {childByTag(kBackdropTag), m_pPauseView, childByName(kCountDown)}) {
+        if (node)
+            shown.emplace_back(node, node->isVisible());
+    }
+    for (auto [node, isShown] : shown)
+        node->setVisible(false);
+    take();
+    for (auto [node, isShown] : shown)
+        node->setVisible(isShown);
 }
 
 void GamePlayMenuLayer::showPauseButton(bool show)
@@ -232,6 +273,7 @@ void GamePlayMenuLayer::stopHandle(Node* sender)
 void GamePlayMenuLayer::startCountDown()
 {
     Sprite& dial = addSprite(*this, "otherPng/contiuneGameScanBg.png", size().center(), kWindowZ);
+    dial.setName(kCountDown);
     Sprite& sweep = addSprite(dial, "otherPng/contiuneGameScan.png", dial.size().center());
     sweep.setAnchor({1, 0.5f});
     sweep.runAction(forever(rotateBy(0.01f, 3)));

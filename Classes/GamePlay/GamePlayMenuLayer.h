@@ -9,6 +9,8 @@ class PickOffScene;
 inline constexpr std::string_view kReliveEvent = "event_relive";
 /// A run is being closed.
 inline constexpr std::string_view kRunClosedEvent = "event_successOver";
+/// Darkens the landscape under the death board.
+inline constexpr std::string_view kDeathMask = "deadMaskLayer";
 
 /// Lies over the run layer: the icons of the props brought along, the pause window, the death board and the result.
 class GamePlayMenuLayer : public Layer {
@@ -22,6 +24,11 @@ public:
     Node* propIcon(int prop) const { return m_pPropIconNode->childByTag(prop); }
     void highlightProp(int prop, bool highlighted);
     void showPauseButton(bool show);
+
+    /// Puts the pause button, the prop icons and the open windows where a run begun at the window's new shape has them.
+    void fitToWindow();
+    /// Runs `take` with the pause window, its backdrop and its count-down out of sight.
+    void withoutPauseWindow(const std::function<void()>& take);
 
     void InitReliveWnd();
     void closeDeathBoard();
@@ -46,6 +53,7 @@ public:
 
 private:
     void addPropIcons();
+    void placePropIcons();
     void fitPropIcons();
     void addPauseButton();
     void onRunClosed();
@@ -79,5 +87,6 @@ private:
 void leaveRun();
 /// Adds a window's layout in the middle of the screen, where it takes every touch.
 Layout& addRunWindow(Node& parent, std::string_view file, int zOrder);
+void placeRunWindow(Node& window);
 /// Builds the run layer's section anew, through a fade.
 void restartRun(const char* sound);

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr Size kRunDesignSize{960, 640};
 constexpr int kUnreachableTarget = 1'000'000'000;
 constexpr float kEndlessSpeed = 7 * 1.2f;
 constexpr float kBonusSpeedFactor = 1.2f;
@@ -121,6 +120,7 @@ void GamePlayScene::setUp()
     setTag(RunTag::RunLayer);
     // A window made wider during a run shows more of the road beside it, pick-ups and all.
     setShownPastDesignArea(true);
+    m_designSizeChange = director().events().subscribe(kDesignSizeChangedEvent, 0, [this] { fitToWindow(); });
     preloadPictures();
     if (!isBonusScene())
         PlayerData::getInstance()->SetCurKillEmenyCount(0);

@@ -20,6 +20,8 @@ enum class NewGuide { None = -1, Jump, AttackEnemy, AttackBigPet, AttackMissile 
 /// Each group of members below has a source file of its own.
 class GamePlayScene : public Layer {
 public:
+    /// Its height holds at every window shape, and its width grows with the window's.
+    static constexpr Size kRunDesignSize{960, 640};
     static constexpr float kPixelsPerDistance = 70;
     static constexpr float kRushHeight = 370;
     static constexpr float kJumpSpeed = 14;
@@ -308,7 +310,9 @@ private:
     void removeMissileCallback(Node* missile);
 
     // GamePlaySceneHud.cpp
+    void fitToWindow();
     void addHurtEdges();
+    void placeHurtEdges();
     void flashHurtEdges();
     void buildHud();
     void addControls();
@@ -337,6 +341,7 @@ private:
     void offerRelive();
     void deadSceneEffect();
     void requestStillPicture(std::function<void(Sprite*)> show);
+    void retakeStillPicture();
     void saveRunner() const;
     void winPlayerDrop(float y);
     void winStep();
@@ -357,6 +362,7 @@ private:
     Sprite& addGuideArrow(Vec2 target, float holeHeight);
     void threadGuider(Node& firstArrow);
     void delayDisplayGuider();
+    void followJumpButton();
     void closeGuide();
     Pass finishGuideRun();
 
@@ -376,6 +382,7 @@ private:
     bool m_bNoSuccessWnd = false;
     /// Counts requests, so that a picture whose window has closed meanwhile can be told from the wanted one.
     int m_nStillPictureRequest = 0;
+    Subscription m_designSizeChange;
 
     RefPtr<TileMap> m_pLastMap;
     /// The id of the best coin tile of each segment, once it has been looked for.

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr std::string_view kStillPicture = "visitPng";
+/// Under the pause window.
+constexpr int kPausePictureZ = 500;
 constexpr std::string_view kExitDialog = "ExitFloorLayer";
 constexpr float kReviveRushDistance = 10;
 
@@ -105,6 +107,28 @@ void GamePlayScene::requestStillPicture(std::function<void(Sprite*)> show)
             if (Sprite* picture = takeStillPicture(path, self->isOnStage() && request == self->m_nStillPictureRequest))
                 show(picture);
         });
+}
+
+/// A picture of the old shape would leave the new edges uncovered, or stand beyond them.
+void GamePlayScene::retakeStillPicture()
+{
+    GamePlayMenuLayer* board = overlay();
+    const bool isPaused = board && board->childByName(kStillPicture);
+    const bool isDead = childByName(kStillPicture);
+    if (!isOnStage() || !board || !(isPaused || isDead))
+        return;
+    board->removeChildByName(kStillPicture);
+    removeChildByName(kStillPicture);
+    // Taken as it was the first time: a pause's with the overlay's buttons but not its window, a death's without the
+    // overlay.
+    if (isPaused) {
+        board->withoutPauseWindow(
+            [this] { requestStillPicture([this](Sprite* picture) { overlay()->addChild(picture, kPausePictureZ); }); });
+    } else {
+        board->setVisible(false);
+        requestStillPicture([this](Sprite* picture) { addChild(picture, RunZ::Cover); });
+        board->setVisible(true);
+    }
 }
 
 void GamePlayScene::roleReLive()
@@ -238,7 +262,7 @@ void GamePlayScene::pauseAllAction()
     for (Node* node : children())
         node->pause();
     overlay()->removeChildByName(kStillPicture);
-    requestStillPicture([this](Sprite* picture) { overlay()->addChild(picture, 500); });
+    requestStillPicture([this](Sprite* picture) { overlay()->addChild(picture, kPausePictureZ); });
 }
 
 void GamePlayScene::resumeAllAction()

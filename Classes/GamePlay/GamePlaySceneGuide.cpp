@@ -64,7 +64,7 @@ void GamePlayScene::openNewHander(NewGuide step, Vec2 buttonPos, Vec2 thingPos)
     m_pGuideClip = parent()->addChild(ClippingNode::create(m_pGuideStencil), kTopmostZ);
     m_pGuideClip->setInverted(true);
     m_pGuideClip->setAlphaThreshold(0);
-    m_pGuideClip->addChild(ColorLayer::create(kBlack.withAlpha(150)), 1);
+    m_pGuideClip->addChild(ColorLayer::createCover(kBlack.withAlpha(150)), 1);
     m_pGuideHolder = parent()->addChild(Sprite::create(), kTopmostZ + 1);
 
     Sprite& hole = addSprite(*m_pGuideStencil, kHolePicture, thingPos);
@@ -110,6 +110,20 @@ void GamePlayScene::delayDisplayGuider()
             closeGuide();
         return true;
     }});
+}
+
+/// The jump button moved with the window's right edge, and its step's hole and arrow go with it.
+void GamePlayScene::followJumpButton()
+{
+    if (!m_pGuideClip || m_nGuideStep != NewGuide::Jump || m_posGuide == m_pJumpBtn->position())
+        return;
+    const Vec2 shift = m_pJumpBtn->position() - std::exchange(m_posGuide, m_pJumpBtn->position());
+    for (Node* hole : m_pGuideStencil->children()) {
+        if (hole->position() == m_posGuide - shift)
+            hole->setPosition(m_posGuide);
+    }
+    if (Node* arrow = m_pGuideHolder->childByName("guideButtonArrow"))
+        arrow->setPosition(arrow->position() + shift);
 }
 
 void GamePlayScene::closeGuide()

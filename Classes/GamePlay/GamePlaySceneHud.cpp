@@ -2,6 +2,7 @@
 
 #include "GameData/GameData.h"
 #include "GameData/StoreKeys.h"
+#include "GamePlay/GamePlayMenuLayer.h"
 #include "Scene/Common/Screen.h"
 #include "User/CharAttr.h"
 
@@ -41,20 +42,59 @@ std::string wholeNumber(float value)
 
 } // namespace
 
+/// The window took another shape during the run. The world stays where it is, and what stands by the screen's right
+/// and top edges goes where a run begun at this shape has it.
+void GamePlayScene::fitToWindow()
+{
+    const Size screen = visibleSize();
+    store().setFloat(StoreKey::OffsetX, screen.width - kRunDesignSize.width);
+    if (parent()) {
+        for (Node* each : parent()->children()) {
+            if (dynamic_cast<Layer*>(each))
+                each->setSize(screen);
+        }
+    }
+    for (Sprite* button : {m_pJumpBtn, m_pJumpBtnDown})
+        button->setX(store().getFloat(StoreKey::OffsetX) + 840);
+    placeHurtEdges();
+    if (m_pScoreTip)
+        m_pScoreTip->setPosition({screen.width - 124, screen.height * 0.8f});
+    // While a guide step is open.
+    if (m_pGuideClip) {
+        for (Node* dimmer : m_pGuideClip->children())
+            dimmer->setSize(screen);
+        m_pGuideBlockItem->setSize(screen);
+        m_pGuideBlockItem->setPosition(screen.center());
+        followJumpButton();
+    }
+    if (GamePlayMenuLayer* board = overlay())
+        board->fitToWindow();
+    retakeStillPicture();
+}
+
 void GamePlayScene::addHurtEdges()
 {
-    const auto [w, h] = visibleSize();
-    const auto addEdge = [this](std::string_view picture, Vec2 anchor, Vec2 position, float rotation) {
-        Sprite& edge = addSprite(*this, picture, position, 1);
+    const auto addEdge = [this](std::string_view picture, Vec2 anchor, float rotation) {
+        Sprite& edge = addSprite(*this, picture, {}, 1);
         edge.setAnchor(anchor);
         edge.setRotation(rotation);
         edge.setOpacity(0);
         return &edge;
     };
-    m_pHurtTop = addEdge("otherPng/hurtheng.png", {0, 1}, {0, h}, 0);
-    m_pHurtBottom = addEdge("otherPng/hurtheng.png", {0.5f, 1}, {w / 2, 0}, 180);
-    m_pHurtLeft = addEdge("otherPng/hurtshu.png", {0, 0.5f}, {0, h / 2}, 0);
-    m_pHurtRight = addEdge("otherPng/hurtshu.png", {0, 0.5f}, {w, h / 2}, 180);
+    m_pHurtTop = addEdge("otherPng/hurtheng.png", {0, 1}, 0);
+    m_pHurtBottom = addEdge("otherPng/hurtheng.png", {0.5f, 1}, 180);
+    m_pHurtLeft = addEdge("otherPng/hurtshu.png", {0, 0.5f}, 0);
+    m_pHurtRight = addEdge("otherPng/hurtshu.png", {0, 0.5f}, 180);
+    placeHurtEdges();
+}
+
+void GamePlayScene::placeHurtEdges()
+{
+    const auto [w, h] = visibleSize();
+    m_pHurtTop->setPosition({0, h});
+    m_pHurtBottom->setPosition({w / 2, 0});
+    m_pHurtLeft->setPosition({0, h / 2});
+    m_pHurtRight->setPosition({w, h / 2});
     // The width of the screen follows the window's shape.
     for (Sprite* edge : {m_pHurtTop, m_pHurtBottom})
         edge->setSize({w, edge->height()});

@@ -6,12 +6,6 @@
 #include "Loading/GameLoading.h"
 #include "Scene/Common/Screen.h"
 
-namespace {
-
-constexpr std::string_view kMask = "deadMaskLayer";
-
-} // namespace
-
 bool gameOverUI::init()
 {
     initUI();
@@ -35,14 +29,20 @@ void gameOverUI::initUI()
 void gameOverUI::open()
 {
     setVisible(true);
-    if (!findScreen(kMask))
-        runningScene()->addChild(ColorLayer::createCover(kBlack.withAlpha(150)), 0)->setName(kMask);
+    if (!findScreen(kDeathMask))
+        runningScene()->addChild(ColorLayer::createCover(kBlack.withAlpha(150)), 0)->setName(kDeathMask);
+}
+
+void gameOverUI::fitToWindow()
+{
+    setSize(visibleSize());
+    placeRunWindow(*m_pOverNode);
 }
 
 void gameOverUI::close()
 {
     setVisible(false);
-    runningScene()->removeChildByName(kMask);
+    runningScene()->removeChildByName(kDeathMask);
 }
 
 void gameOverUI::closeUI(Node* /*sender*/)

@@ -11,6 +11,8 @@ public:
     /// Shows the board over a darkened landscape.
     void open();
     void close();
+    /// In the middle of the screen again, after the window took another shape.
+    void fitToWindow();
 
 private:
     void initUI();

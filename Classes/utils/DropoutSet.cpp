@@ -23,8 +23,10 @@ bool Petal::init()
 {
     addSprite(*this, m_picture);
     setAnchor(kSwingAnchor);
-    const int x = randomInt(0, static_cast<int>(visibleSize().width));
-    setPosition({x, static_cast<int>(visibleSize().height) + randomInt(kLeastStartHeight, kMostStartHeight)});
+    // Across the whole window and from above its top, so that petals fall past the design area's sides too.
+    const Rect window = director().view().windowArea();
+    const int x = randomInt(static_cast<int>(window.x), static_cast<int>(window.right()));
+    setPosition({x, static_cast<int>(window.top()) + randomInt(kLeastStartHeight, kMostStartHeight)});
     setScale(kPetalScale);
     setCascadeOpacity(true);
     drop();
@@ -36,7 +38,7 @@ void Petal::drop()
     int drift = randomInt(0, kMostDrift);
     if (randomFraction() <= 0.5f)
         drift = -drift;
-    runAction(sequence(moveTo(m_fFallTime, {x() - drift, 0}), removeSelf()));
+    runAction(sequence(moveTo(m_fFallTime, {x() - drift, director().view().windowArea().y}), removeSelf()));
     setDepth(kDepth);
     runAction(forever(rotateBy(m_fSwingTime, kSwingDegrees)));
     runAction(forever(orbitCamera(kTumbleSeconds, kTumble)));
@@ -44,6 +46,7 @@ void Petal::drop()
 
 bool DropoutSet::init()
 {
+    setShownPastDesignArea(true);
     schedule(&DropoutSet::dropPetal, kSecondsBetweenPetals);
     return !m_pictures.empty();
 }

@@ -74,11 +74,17 @@ def small_effects(out):
     out.layout("res/effect/Node.csb", tails, duration=80)
 
 
+# Low in the corners, since some screens put them in front.
+CLOUDS = ((30, 6, 1.3, 50), (240, -10, 1, -40), (1060, -14, 1, 40), (1260, 0, 1.2, -40))
+# Past the screen's sides, seen in a wider window, and below its foot, seen in a taller one.
+OUTER_CLOUDS = ((-170, -6, 1.1, -40), (-360, 4, 1.3, 40), (1450, -8, 1.1, 40), (1640, 6, 1.3, -40),
+                (-60, -96, 1.3, 40), (150, -110, 1.1, -40), (1130, -104, 1.1, 40), (1340, -96, 1.3, -40))
+
+
 def clouds(out):
-    """Low in the corners, since some screens put them in front."""
     out.picture("UI/cloudbg.png", (200, 100), cloud())
     drift = [sprite("UI/cloudbg.png", scale=scale, opacity=215, keys={"position": sway((x, y), (x + by, y), 900)})
-             for x, y, scale, by in ((30, 6, 1.3, 50), (240, -10, 1, -40), (1060, -14, 1, 40), (1260, 0, 1.2, -40))]
+             for x, y, scale, by in OUTER_CLOUDS + CLOUDS]
     out.layout("res/csb/moveCloud.csb", drift)
 
 

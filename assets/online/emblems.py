@@ -4,10 +4,16 @@ import random
 from draw import (CLAY, CORAL, CREAM, GOLD, LIME, PINK, SKY, SLATE, TEAL, WHITE, box, circle, fade,
                   flat, glow, line, mirror, mix, oval, place, polar, polygon, solid, star, title, twinkle)
 from kit.icons import crown, gem
+from kit.pieces import BACKDROP_MARGIN
 from pipeline.raster import TOP_LEFT
 
 SHEET = "Rank/rank_pics"
 STADIUM = "Rank/tianti_bg/pic_tianti_bg.png"
+# The same stadium with the stands, sky and track that lie past the screen's edges, behind screens that keep their
+# parts on the screen-sized picture.
+WIDE_STADIUM = "Rank/tianti_bg/pic_tianti_bg_wide.png"
+WIDTH, HEIGHT = 1280, 720
+MARGIN = BACKDROP_MARGIN
 MEDAL, BADGE = (72, 84), (96, 96)
 PARTY = (CORAL, GOLD, TEAL, PINK, SKY, LIME)
 
@@ -18,7 +24,8 @@ def build(out):
         sheet.picture(f"pic_tianti_no{number}.png", MEDAL, medal(number, metal, strap))
     for level in range(1, 7):
         sheet.picture(f"tt_icon{level}.png", BADGE, ladder_badge(level))
-    out.picture(STADIUM, (1280, 720), stadium(), TOP_LEFT)
+    out.picture(STADIUM, (WIDTH, HEIGHT), stadium(), TOP_LEFT)
+    out.picture(WIDE_STADIUM, (WIDTH + 2 * MARGIN[0], HEIGHT + 2 * MARGIN[1]), place(stadium(), *MARGIN), TOP_LEFT)
 
 
 def medal(number, metal, strap):
@@ -50,17 +57,20 @@ def ladder_badge(level):
 
 
 def _stands(dice):
-    """Three curved tiers, each with its crowd, paler toward the back."""
+    """Three curved tiers, each with its crowd, paler toward the back. The bowl goes on rising past the screen's sides."""
+    left, right = -MARGIN[0], WIDTH + MARGIN[0]
     tiers = ""
     for floor, wall in ((400, "#8f7fe0"), (462, "#7a66d6"), (528, "#6750c4")):
         def rail(x):
             return floor - 90 * ((x - 640) / 640) ** 2
 
         fans = [(x + dice.uniform(-4, 4), rail(x) - dice.uniform(8, 16), mix(dice.choice(PARTY)[0], wall, 0.55))
-                for x in range(0, 1300, 26)]
+                for x in range(left - 26, right + 26, 26)]
         tiers += "".join(flat(circle(x, y - 10, 8) + oval(x, y + 12, 12, 16), colour) for x, y, colour in fans)
-        edge = f"M0 {floor - 90}Q640 {floor + 90} 1280 {floor - 90}"
-        tiers += flat(edge + "V720H0Z", wall) + line(edge, mix(wall, WHITE, 0.3), 7)
+        # The rail's parabola from one margin to the other, as one quadratic curve.
+        ends, bend = rail(left), 2 * rail(640) - rail(left)
+        edge = f"M{left} {ends}Q640 {bend} {right} {ends}"
+        tiers += flat(edge + f"V{HEIGHT + MARGIN[1]}H{left}Z", wall) + line(edge, mix(wall, WHITE, 0.3), 7)
     return tiers
 
 
@@ -72,9 +82,16 @@ def _floodlight(x, lean):
 
 
 def stadium():
+    """The screen from its top left, with the margins around it that wider and taller windows show."""
     dice = random.Random(9)
-    sky = fade(box(0, 0, 1280, 720), "#3d3aa8", "#7461e0", "#f3a6d0", "#ffd3c2", "#ffd3c2")
+    left, top, width, height = -MARGIN[0], -MARGIN[1], WIDTH + 2 * MARGIN[0], HEIGHT + 2 * MARGIN[1]
+    sky = (flat(box(left, top, width, MARGIN[1] + 1), "#3d3aa8")
+           + fade(box(left, 0, width, HEIGHT), "#3d3aa8", "#7461e0", "#f3a6d0", "#ffd3c2", "#ffd3c2"))
     stars = "".join(flat(twinkle(dice.uniform(0, 1280), dice.uniform(10, 250), dice.uniform(3, 9)), WHITE, 0.7) for _ in range(34))
+    stars += "".join(flat(twinkle(x + dice.uniform(0, MARGIN[0]), dice.uniform(top + 10, 250), dice.uniform(3, 9)), WHITE, 0.7)
+                     for x in (left, WIDTH) for _ in range(12))
+    stars += "".join(flat(twinkle(dice.uniform(0, 1280), dice.uniform(top + 10, 0), dice.uniform(3, 9)), WHITE, 0.7) for _ in range(10))
     lanes = "".join(line(oval(640, 830, 980 - 90 * i, 250 - 36 * i), WHITE, 4, 0.45) for i in range(4))
     ground = flat(oval(640, 830, 1040, 274), "#ee8a86") + lanes + flat(oval(640, 830, 650, 122), "#5cc5a0")
-    return sky + stars + _floodlight(96, -32) + _floodlight(1184, 32) + _stands(dice) + ground
+    lights = _floodlight(96, -32) + _floodlight(1184, 32) + _floodlight(-220, -38) + _floodlight(1500, 38)
+    return sky + stars + lights + _stands(dice) + ground

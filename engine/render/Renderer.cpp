@@ -271,7 +271,9 @@ void Renderer::popClipRect()
 void Renderer::fillMask(const Rect& worldBox, MaskPass pass)
 {
     m_maskPass = pass;
+    pushWindowClip();
     fillRect({}, worldBox, kWhite);
+    popClipRect();
     m_maskPass = MaskPass::None;
 }
 
@@ -281,8 +283,11 @@ void Renderer::drawMasked(const std::function<void()>& drawMask, const std::func
 {
     if (m_maskPass != MaskPass::None)
         return drawContent();
+    // An inverted mask lets content through everywhere but where the mask draws, out to the window's edges: a
+    // dimmer that reaches them keeps its hole and darkens the bars too.
+    const Rect open = inverted ? m_windowArea : Rect{};
     if (inverted) {
-        fillMask(clipRect(), MaskPass::Raise);
+        fillMask(open, MaskPass::Raise);
         ++m_maskDepth;
     }
     m_maskBounds.reset();
@@ -294,8 +299,8 @@ void Renderer::drawMasked(const std::function<void()>& drawMask, const std::func
     if (!inverted)
         ++m_maskDepth;
 
-    const Rect raised = inverted ? clipRect() : m_maskBounds.value_or(Rect{});
-    pushClipRect(raised);
+    const Rect raised = inverted ? open : m_maskBounds.value_or(Rect{});
+    pushClipRect(inverted ? clipRect() : raised);
     drawContent();
     popClipRect();
     --m_maskDepth;

@@ -18,6 +18,16 @@ Director::~Director()
     releaseFrameObjects();
 }
 
+void Director::resizeWindow(Size pixels)
+{
+    View& shown = view();
+    const Size before = shown.designSize();
+    shown.setFrameSize(pixels);
+    shown.refit();
+    if (shown.designSize() != before)
+        m_events.dispatch(kDesignSizeChangedEvent);
+}
+
 void Director::removeAllScenes()
 {
     m_events.cancelTouches();

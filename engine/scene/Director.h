@@ -10,6 +10,8 @@
 
 namespace engine {
 
+inline constexpr std::string_view kDesignSizeChangedEvent = "design_size_changed";
+
 /// Owns the stack of scenes and moves the top one on, a frame at a time.
 class Director : public Service<Director> {
 public:
@@ -19,6 +21,9 @@ public:
     bool hasView() const { return m_view.has_value(); }
     View& view() { return m_view.value(); }
     void setView(View view) { m_view = std::move(view); }
+    /// The window has another size in pixels. Where the design size follows the window's shape, it does so at once,
+    /// and `kDesignSizeChangedEvent` tells the screens to place again what stands by the edges.
+    void resizeWindow(Size pixels);
     /// The design area; zero without a view.
     Size visibleSize() const { return m_view ? m_view->designSize() : Size{}; }
 

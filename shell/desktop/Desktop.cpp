@@ -145,7 +145,7 @@ void Desktop::handleWindowEvent(const SDL_WindowEvent& event)
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_EXPOSED:
-        director().view().setFrameSize(m_window->pixelSize());
+        director().resizeWindow(m_window->pixelSize());
         if (director().isStopped())
             draw();
         break;

@@ -272,6 +272,26 @@ TEST_F(Drawing, MasksNestAndLeaveNothingBehindForTheNext)
     EXPECT_EQ(blocks(7, 1), "brg.wbw");
 }
 
+TEST_F(Drawing, AnInvertedMaskDimsTheBarsAroundItsHoleOnlyForADimmerThatReachesThem)
+{
+    director().view().setDesignResolution({360, 360}, FitPolicy::ShowAll);
+    // A hole of 120 by 120 in the middle of the design area, which lies from x 280 to 1000 in the window.
+    ClippingNode& clip = *scene().addChild(ClippingNode::create(picture({"w"}, {120, 120}, 120)));
+    clip.setInverted(true);
+    clip.setAlphaThreshold(0);
+    ColorLayer& dimmer = *clip.addChild(ColorLayer::createCover(kRed));
+    shoot();
+    m_shot = Renderer::readPixels({0, 0, 1280, 720});
+    EXPECT_EQ(countOf(kRed, {0, 0, 280, 720}) + countOf(kRed, {1000, 0, 280, 720}), 2 * 280 * 720);
+    EXPECT_EQ(countLit({520, 240, 240, 240}), 0);
+    EXPECT_EQ(countOf(kRed, {280, 0, 720, 720}), 720 * 720 - 240 * 240);
+
+    dimmer.setReachedEdges({});
+    shoot();
+    m_shot = Renderer::readPixels({0, 0, 1280, 720});
+    EXPECT_EQ(countLit({0, 0, 280, 720}) + countLit({1000, 0, 280, 720}), 0);
+}
+
 TEST_F(Drawing, ProgressIsAShareOfTheUntrimmedPicture)
 {
     using enum ProgressTimer::Kind;

@@ -197,5 +197,22 @@ TEST_F(Input, CustomEventsGoByPriorityToThoseStillSubscribed)
     EXPECT_EQ(m_trace, "ab");
 }
 
+TEST_F(Input, AResizedWindowWidensADesignOfFixedHeightAndSaysSoOnlyWhenItChanges)
+{
+    const Subscription heard = director().events().subscribe(kDesignSizeChangedEvent, 0, note('r'));
+    View& view = director().view();
+    view.setFrameSize({960, 720});
+    view.setDesignResolution({960, 640}, FitPolicy::FixedHeight);
+    director().resizeWindow({1680, 720});
+    EXPECT_EQ(view.designSize(), Size(1494, 640));
+    director().resizeWindow({1680, 720});
+    director().resizeWindow({960, 720});
+    EXPECT_EQ(view.designSize(), Size(960, 640));
+    view.setDesignResolution({1280, 720}, FitPolicy::ShowAll);
+    director().resizeWindow({1680, 720});
+    EXPECT_EQ(view.designSize(), Size(1280, 720));
+    EXPECT_EQ(m_trace, "rr");
+}
+
 } // namespace
 } // namespace engine

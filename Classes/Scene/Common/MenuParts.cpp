@@ -21,7 +21,8 @@ void addPetals(Node& screen)
 
 void addClouds(Node& parent, int zOrder)
 {
-    addLoopingEffect(parent, "res/csb/moveCloud.csb", {}, zOrder);
+    // The bank goes on past the design area, for windows of other shapes.
+    addLoopingEffect(parent, "res/csb/moveCloud.csb", {}, zOrder).setShownPastDesignArea(true);
 }
 
 Layout& addRoleFigure(Node& parent, int roleIndex, Vec2 position, int zOrder)

@@ -1,5 +1,7 @@
 #include "GameData/GameData.h"
+#include "GameData/PropManage.h"
 #include "GameData/StoreKeys.h"
+#include "GamePlay/GamePlayMenuLayer.h"
 #include "RunTest.h"
 #include "User/CharAttr.h"
 
@@ -115,6 +117,67 @@ TEST_F(RunScreen, APetOfTheFirstKindRunsInTheRunnersPetFrames)
     }
     EXPECT_EQ(shown, std::set<std::string>(
                          {"petRun1.png", "petRun2.png", "petRun3.png", "petRun4.png", "petRun5.png", "petRun6.png"}));
+}
+
+/// Where each thing that stands by the screen's edges is, for a run begun at one shape or reshaped to it.
+class ReshapedRun : public RunTest {
+protected:
+    struct Places {
+        float offsetX;
+        Rect jumpButton, pauseButton, propIcon, pauseWindow, deathBoard;
+        float stillPictureWidth;
+    };
+
+    /// Plays a run that begins at the first shape and, at each stop, is reshaped to the last one: running, paused,
+    /// and on the death board.
+    Places play(Size first, Size last)
+    {
+        Places places{};
+        const auto reshape = [&] {
+            director().resizeWindow(first);
+            step();
+            director().resizeWindow(last);
+            step(3);
+        };
+        PropManage::getInstance()->addProp(PropId::Shield, 1);
+        director().resizeWindow(first);
+        start();
+        reshape();
+        places.offsetX = store().getFloat(StoreKey::OffsetX);
+        places.jumpButton = until("jumpMenu.png").worldBox();
+        places.pauseButton = until("pause.png").worldBox();
+        places.propIcon = GamePlayMenuLayer::current()->propIcon(PropId::Shield)->worldBox();
+        tap("pause.png");
+        reshape();
+        places.pauseWindow = until(kCarryOn).worldBox();
+        places.stillPictureWidth = until("visitPng").width();
+        tap(kCarryOn);
+        wait(4);
+        die();
+        reshape();
+        places.deathBoard = until(kCarryOn).worldBox();
+        return places;
+    }
+};
+
+TEST_F(ReshapedRun, PlacesAllThatStandsByTheEdgesAsARunBegunAtItsNewShape)
+{
+    const Size narrow{960, 720}, wide{1680, 720};
+    for (const auto& [first, last] : {std::pair(narrow, wide), std::pair(wide, narrow)}) {
+        const Places begun = play(last, last);
+        const Places reshaped = play(first, last);
+        const auto expectPlace = [&](const Rect& one, const Rect& other, std::string_view what) {
+            EXPECT_EQ(one, other) << what << " at " << last.width << ": " << one.x << ", " << one.y << " for "
+                                  << other.x << ", " << other.y;
+        };
+        EXPECT_EQ(reshaped.offsetX, begun.offsetX) << last.width;
+        expectPlace(reshaped.jumpButton, begun.jumpButton, "jump button");
+        expectPlace(reshaped.pauseButton, begun.pauseButton, "pause button");
+        expectPlace(reshaped.propIcon, begun.propIcon, "prop icon");
+        expectPlace(reshaped.pauseWindow, begun.pauseWindow, "pause window");
+        expectPlace(reshaped.deathBoard, begun.deathBoard, "death board");
+        EXPECT_EQ(reshaped.stillPictureWidth, visibleSize().width) << last.width;
+    }
 }
 
 class RunOnAScreen : public RunTest, public testing::WithParamInterface<std::pair<Size, float>> {

@@ -4,6 +4,8 @@
 #include "utils/OrbitActions.h"
 #include "utils/SpriteWithHue.h"
 
+#include <ranges>
+
 namespace {
 
 using testing::FloatNear;
@@ -44,6 +46,35 @@ TEST_F(SmallWidgets, PetalsDoNotPileUp)
     wait(20);
     EXPECT_NEAR(petals.children().size(), 5 / 0.3, 1);
     EXPECT_EQ(DropoutSet::create({}), nullptr);
+}
+
+TEST_F(SmallWidgets, PetalsFallFromAboveTheWholeWindowToItsFootAtEveryShape)
+{
+    const struct {
+        Size window;
+        float left, right, top, foot;
+    } shapes[] = {{{1280, 720}, 0, 1280, 720, 0}, {{1280, 960}, 0, 1280, 840, -120}, {{1680, 720}, -200, 1480, 720, 0}};
+    director().view().setDesignResolution({1280, 720}, FitPolicy::ShowAll);
+    for (const auto& shape : shapes) {
+        director().view().setFrameSize(shape.window);
+        Node& holder = show(Node::create());
+        std::vector<Petal*> petals;
+        for (int i = 0; i < 200; ++i)
+            petals.push_back(holder.addChild(Petal::create("petal/Petal00.png")));
+        const auto [leftmost, rightmost] = std::ranges::minmax(petals | std::views::transform(&Petal::x));
+        EXPECT_GE(leftmost, shape.left) << shape.window.width;
+        EXPECT_LT(leftmost, shape.left + 40) << shape.window.width;
+        EXPECT_LE(rightmost, shape.right) << shape.window.width;
+        EXPECT_GT(rightmost, shape.right - 40) << shape.window.width;
+        const auto [lowestStart, highestStart] = std::ranges::minmax(petals | std::views::transform(&Petal::y));
+        EXPECT_GE(lowestStart, shape.top + 100) << shape.window.width;
+        EXPECT_LE(highestStart, shape.top + 200) << shape.window.width;
+        wait(4.9f);
+        const float lowest = std::ranges::min(petals | std::views::transform(&Petal::y));
+        EXPECT_THAT(lowest, testing::AllOf(testing::Ge(shape.foot), testing::Le(shape.foot + 30)))
+            << shape.window.width;
+        holder.removeFromParent();
+    }
 }
 
 TEST_F(SmallWidgets, AThirdOfAHueTurnSwapsThePrimaries)
