@@ -18,6 +18,9 @@ def build(out):
             ("UI/pic_gold4.png", (150, 120), coin_stacks((2, 4, 1))),
             ("UI/pic_gold2.png", (180, 150), coin_stacks((3, 7, 5, 2))),
             ("UI/pic_gold1.png", (167, 217), gold_sack()),
+            # The two largest offers: the sack with stacks before it, and then a chest brimming with coins.
+            ("UI/pic_gold5.png", (220, 217), gold_sack() + coin_spill()),
+            ("UI/pic_gold6.png", (236, 206), place(coin_chest(), 0, -4, 1.12) + coin_spill()),
             ("jinbi.png", (150, 140), place(coin_stacks((3, 6, 4)), scale=1.05)),
             ("UI/pic_diamond_15.png", (110, 100), place(gem(), scale=1.45) + _glints((34, -30, 13))),
             ("UI/pic_diamond_16.png", (130, 102), trio(gem(), 1.25)),
@@ -81,16 +84,34 @@ def gem_heap():
 
 
 def gem_chest(crest=""):
-    lid = (solid("M-62 0L-68 -52Q-66 -76 -40 -76H40Q66 -76 68 -52L62 0Z", GOLD, 4, outline=4)
-           + flat(box(-54, -64, 108, 64, 16), VIOLET[2]))
     places = ((-40, -6, 0.8, -24, SKY), (40, -6, 0.8, 22, SKY), (-20, -34, 0.7, -10, PINK), (24, -36, 0.7, 14, TEAL),
               (0, -10, 1.05, 0, SKY))
     hoard = (glow(0, -26, 62, SKY[0]) + "".join(place(gem(hue), x, y, scale, turn) for x, y, scale, turn, hue in places)
              + crest)
+    return chest(hoard) + place(gem(), 64, 66, 0.65, 18) + _glints((-66, -66, 14), (72, -24, 11))
+
+
+def coin_chest():
+    """The chest brimming with coins instead of gems."""
+    heap = "".join(place(_flat_coin(), x, y) for x, y in ((-34, -8), (34, -8), (-12, -22), (16, -30), (-30, -34),
+                                                          (34, -38), (0, -8)))
+    hoard = glow(0, -26, 62, GOLD[0]) + heap + place(coin(), -6, -30, 1.05, -8) + place(coin(), 30, -50, 0.7, 14)
+    return chest(hoard) + _glints((-66, -66, 14), (72, -24, 11))
+
+
+def chest(hoard):
+    """An open chest, its lid up behind the hoard."""
+    lid = (solid("M-62 0L-68 -52Q-66 -76 -40 -76H40Q66 -76 68 -52L62 0Z", GOLD, 4, outline=4)
+           + flat(box(-54, -64, 108, 64, 16), VIOLET[2]))
     straps = "".join(flat(box(x, 0, 16, 80), GOLD[1]) + line(box(x, 0, 16, 80), INK, 2.5) for x in (-50, 34))
     body = (solid(box(-64, 12, 128, 62, 10), VIOLET, 9, straps, 4) + solid(box(-69, 6, 138, 16, 7), GOLD, 3, outline=4)
             + solid(box(-13, 14, 26, 30, 8), GOLD, 3, flat(oval(0, 29, 3.5, 6), INK)))
-    return lid + hoard + body + place(gem(), 64, 66, 0.65, 18) + _glints((-66, -66, 14), (72, -24, 11))
+    return lid + hoard + body
+
+
+def coin_spill():
+    """Stacks of coins against the foot of a sack or chest, in front of it."""
+    return place(coin_stacks((4, 2)), -66, 52, 0.72) + place(coin_stacks((2, 5, 3)), 62, 50, 0.72)
 
 
 def gem_spill(left=TEAL, right=PINK):

@@ -18,8 +18,8 @@ struct Offer {
 
 constexpr std::array kGoldOffers{
     Offer{"UI/pic_gold4.png", StatEvent::GoldOffer0}, Offer{"UI/pic_gold2.png", StatEvent::GoldOffer1},
-    Offer{"UI/pic_gold1.png", StatEvent::GoldOffer2}, Offer{"UI/pic_gold1.png", StatEvent::GoldOffer3},
-    Offer{"UI/pic_gold1.png", StatEvent::GoldOffer4},
+    Offer{"UI/pic_gold1.png", StatEvent::GoldOffer2}, Offer{"UI/pic_gold5.png", StatEvent::GoldOffer3},
+    Offer{"UI/pic_gold6.png", StatEvent::GoldOffer4},
 };
 constexpr std::array kLifeOffers{
     Offer{"27.png", StatEvent::LifeOffer0},
