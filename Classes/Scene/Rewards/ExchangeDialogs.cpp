@@ -23,11 +23,11 @@ constexpr std::array kGoldOffers{
 };
 constexpr std::array kLifeOffers{
     Offer{"27.png", StatEvent::LifeOffer0},
-    Offer{"27.png", StatEvent::LifeOffer1},
-    Offer{"27.png", StatEvent::LifeOffer2},
-    Offer{"28.png"},
-    Offer{"28.png"},
-    Offer{"28.png"},
+    Offer{"UI/pic_life_2.png", StatEvent::LifeOffer1},
+    Offer{"28.png", StatEvent::LifeOffer2},
+    Offer{"UI/pic_life_4.png"},
+    Offer{"UI/pic_life_5.png"},
+    Offer{"UI/pic_life_6.png"},
 };
 constexpr std::array kDiamondPacks{
     Offer{"UI/pic_diamond_15.png", StatEvent::DiamondPack1}, Offer{"UI/pic_diamond_16.png", StatEvent::DiamondPack2},

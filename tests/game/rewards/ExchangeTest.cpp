@@ -70,7 +70,7 @@ TEST_F(ExchangeTest, DiamondPacksCanBeTakenAgainAndAgain)
     EXPECT_THAT(statistics(), ElementsAre(31, 31, 2, 3, 4, 5, 6));
 }
 
-TEST_F(ExchangeTest, LargerGoldOffersAndDiamondPacksShowPicturesOfTheirOwn)
+TEST_F(ExchangeTest, EveryOfferShowsAPictureOfItsOwn)
 {
     const auto pictures = [this](int offers) {
         std::set<std::string, std::less<>> seen;
@@ -84,6 +84,8 @@ TEST_F(ExchangeTest, LargerGoldOffersAndDiamondPacksShowPicturesOfTheirOwn)
     };
     open<addGOLD>();
     EXPECT_EQ(pictures(5), 5u);
+    open<addLife>();
+    EXPECT_EQ(pictures(6), 6u);
     open<addDiamond>();
     EXPECT_EQ(pictures(6), 6u);
 }
