@@ -40,7 +40,7 @@ def collection():
     window = ui.window(
         "Pets", size,
         ui.inset((shelf[0], 440), at=(390, 320)), hint,
-        scroll(name="scrollCon", direction="horizontal", size=shelf, at=(20, 104), clip=True),
+        scroll(name="scrollCon", direction="horizontal", size=shelf, at=(20, 104), clip=True, snap_step=250),
         egg_card("eggCon2", "Gold egg", "1 to 3 stars", ORANGE, "coin", 6000, at=(872, 294)),
         egg_card("eggCon1", "Diamond egg", "3 to 5 stars", SKY, "gem", 48, at=(1074, 294)),
         ui.push_button("Catalogue", size=(260, 68), name="petTJ", at=(250, 60)),
@@ -102,7 +102,8 @@ def collection_cell():
 
 def catalogue():
     """Two whole rows of cells at rest, under the top bar and clear of the screen's foot."""
-    grid = scroll(name="ScrollView_3", direction="vertical", size=(1150, 520), at=(30, 26), clip=True)
+    # The game lays the rows 270 apart.
+    grid = scroll(name="ScrollView_3", direction="vertical", size=(1150, 520), at=(30, 26), clip=True, snap_step=270)
     return [veil(alpha=150), ui.window("Catalogue", (1210, 596), grid, close="closeBtn", name="con", at=(640, 314))]
 
 
@@ -119,7 +120,8 @@ def catalogue_cell():
 def companions():
     perks = "A buddy runs beside its own runner:  score +{score}%,  gold +{coin}%,  health +{health}%".format(**COMPANION_RATES)
     # Four whole cells, at either end of the list.
-    shelf = scroll(name="petContain1", direction="horizontal", size=(1090, 430), at=(30, 72), clip=True)
+    shelf = scroll(name="petContain1", direction="horizontal", size=(1090, 430), at=(30, 72), clip=True,
+                   snap_step=270)
     return [veil(), ui.window("Buddies", (1150, 570), shelf, ui.label(perks, 26, name="buddyPerks", at=(575, 54)),
                               close="closeBtn", name="Panel_1", at=(640, 322))]
 
