@@ -166,6 +166,27 @@ TEST_F(PetsTest, TheListShowsTheRarestFirstAndSkipsBadEntries)
     EXPECT_EQ(textOf("1_6>plusNum"), "12");
 }
 
+TEST_F(PetsTest, TheListShowsItsPetsWholeAtEitherEnd)
+{
+    store().setString("allOwnPetKey", "0_0_1,0_1_1,0_2_1,3_0_1,4_0_1");
+    open<PetSelect>();
+    auto& list = *find<ScrollView>("scrollCon");
+    for (const bool atEnd : {false, true}) {
+        SCOPED_TRACE(atEnd ? "at the end" : "at the start");
+        atEnd ? list.jumpToEnd() : list.jumpToStart();
+        const Rect view = list.worldBox();
+        int whole = 0;
+        for (Node* cell : list.children()) {
+            const Rect card = cell->children().front()->child("normalImg").worldBox();
+            if (!card.intersects(view))
+                continue;
+            EXPECT_TRUE(card.x >= view.x && card.right() <= view.right()) << cell->name();
+            ++whole;
+        }
+        EXPECT_EQ(whole, 3);
+    }
+}
+
 TEST_F(PetsTest, ATapChoosesAPetAndASecondTakesItBack)
 {
     store().setString("allOwnPetKey", "1_6_1,0_2_1");
