@@ -121,8 +121,9 @@ def catalogue_cell():
 
 def companions():
     perks = "A buddy runs beside its own runner:  score +{score}%,  gold +{coin}%,  health +{health}%".format(**COMPANION_RATES)
-    # Four whole cells, at either end of the list.
-    shelf = scroll(name="petContain1", direction="horizontal", size=(1090, 430), at=(30, 72), clip=True,
+    # The game lays the cells at 0, 290 and then 270 apart, 1620 in all: four whole ones at every stop, and no sliver of a
+    # fifth at the end.
+    shelf = scroll(name="petContain1", direction="horizontal", size=(1080, 430), at=(35, 72), clip=True,
                    snap_step=270)
     return [veil(), ui.window("Buddies", (1150, 570), shelf, ui.label(perks, 26, name="buddyPerks", at=(575, 54)),
                               close="closeBtn", name="Panel_1", at=(640, 322))]
