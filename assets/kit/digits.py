@@ -2,6 +2,7 @@
 import math
 
 from draw import CORAL, GOLD, INK, SKY, WHITE, box, clip, fade, flat, lettering, line, place, stretch, text_width, tube
+from draw.text import TEXT_FACE
 from pipeline.raster import TOP_LEFT
 
 DIGITS = "0123456789"
@@ -16,8 +17,6 @@ SETS = {
 }
 STRIPS = {
     "UI/chapternum.png": ((34, 41), PLAIN),
-    # So small that it stands in a badge of its own, with a thin rim.
-    "UI/pic_unlock_num.png": ((17, 18), PLAIN, 1),
     "UI/pic_xunbao_num.png": ((34, 42), GOLD),
     "UI/pic_place_num.png": ((34, 42), GOLD),
     "otherPng/scoreNum.png": ((16, 21), PLAIN),
@@ -25,6 +24,8 @@ STRIPS = {
     "otherPng/runNum.png": ((37, 37), GOLD),
     "otherPng/delhp.png": ((43, 56), CORAL),
 }
+# Counts that stand inside a sentence: its own face and size, a cell as high as its figures.
+SENTENCE_STRIPS = {"UI/pic_unlock_num.png": ((17, 18), 24, GOLD[0])}
 
 
 def build(out):
@@ -33,6 +34,9 @@ def build(out):
             out.sheet(sheet).picture(f"{prefix}_{character}.png", cell, digit(character, cell, hue))
     for name, ((w, h), hue, *rim) in STRIPS.items():
         row = "".join(place(digit(character, (w, h), hue, *rim), w * (i + 0.5), h / 2) for i, character in enumerate(DIGITS))
+        out.picture(name, (w * len(DIGITS), h), row, TOP_LEFT)
+    for name, ((w, h), size, colour) in SENTENCE_STRIPS.items():
+        row = "".join(place(sentence_digit(character, (w, h), size, colour), w * (i + 0.5), h / 2) for i, character in enumerate(DIGITS))
         out.picture(name, (w * len(DIGITS), h), row, TOP_LEFT)
     out.picture("xxxx.png", (22, 22), tube("M-5 -5L5 5M5 -5L-5 5", WHITE, 4.5, 2.8))
     out.picture("otherPng/plus.png", (34, 34), place(tube("M0 -8V8M-8 0H8", GOLD[1], 7, 3.5), -3))
@@ -56,6 +60,15 @@ def digit(character, cell, hue, rim=None):
     outline = line(path, INK, 2 * ink) + flat(path, INK)
     inside = box(1 - w / 2, -h / 2, w - 2, h)
     return clip(inside, stretch(place(outline, 0, drop) + outline + fade(path, hue[0], hue[1], hue[1]), widen, 1))
+
+
+def sentence_digit(character, cell, size, colour):
+    """A figure of the sentence font, standing on the cell's foot, a little widened towards the cell's width."""
+    w, h = cell
+    own = text_width(character, size, TEXT_FACE)
+    widen = min(1.15, (w - 2) / own)
+    path = lettering(character, 0, 0, size, face=TEXT_FACE)
+    return clip(box(1 - w / 2, -h / 2, w - 2, h), place(stretch(flat(path, colour), widen, 1), 0, h / 2 - 0.2))
 
 
 # The one's width, foot to foot, as a share of the size.

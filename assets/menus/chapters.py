@@ -1,5 +1,5 @@
 """The chapter ring, the section window, its lock and the speed dialog."""
-from draw import CORAL, CREAM, GOLD, INK, LIME, SKY, SLATE, VIOLET, arc, centred_box, flat, line, place, prose, solid, title
+from draw import CORAL, CREAM, GOLD, INK, LIME, SKY, SLATE, arc, centred_box, flat, line, place, prose, title
 from kit import ui
 from kit.faces import button_face, ribbon_face, round_face
 from kit.glyphs import GLYPHS
@@ -26,12 +26,10 @@ def lock_pictures(out):
     def words(text, x, y, anchor="middle"):
         return prose(text, x, y, 24, CREAM, anchor)
 
-    # The game writes the missing stars 37 left of the middle and 2 above it, in small digits: a badge makes them the
-    # sentence's count instead of a speck in it.
+    # The game writes the missing stars 37 left of the middle and 2 below it, in figures of this sentence's size.
     plate = flat(centred_box(NOTICE[0] - 4, NOTICE[1] - 4, 24), INK)
-    badge = solid(centred_box(52, 32, 16), VIOLET, 3, outline=0) + line(centred_box(52, 32, 16), GOLD[1], 3)
-    out.picture("UI/pic_unlock.png", NOTICE, plate + words("Clear the previous chapter and", 0, -24) + words("win", -68, 10, "end")
-                + place(badge, -37, 2) + words("more stars,", -6, 10, "start") + words("or open it now:", 0, 42))
+    out.picture("UI/pic_unlock.png", NOTICE, plate + words("Clear the previous chapter and", 0, -24) + words("win", -57, 10, "end")
+                + words("more stars,", -16, 10, "start") + words("or open it now:", 0, 42))
     # For a player with stars enough, who has missed a section.
     out.picture("UI/pic_unlock_clear.png", NOTICE, plate + words("Win a star in every section", 0, -22)
                 + words("of the previous chapter,", 0, 10) + words("or open it now:", 0, 40))

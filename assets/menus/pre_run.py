@@ -9,6 +9,8 @@ from pipeline.layout import node, panel, scroll, sprite, sway
 SHOP_SIZE = (584, 580)
 SHOP_PLACE = (329.58, 360)
 ROW_SIZE = (632, 96)
+# The game stacks the rows this far apart.
+ROW_PITCH = 100
 # The game puts a row's contents to the right of this.
 ROW_LEFT = 124
 
@@ -95,6 +97,6 @@ def build(out):
     out.layout("res/csb/StartScene.csb", shield(), sprite("toolsFloor.png", name="toolsFloor", at=SHOP_PLACE),
                ui.ribbon("", 320, at=(330, 606), z=2), sprite("toolsTitle.png", name="toolsTitle", at=(330, 614)), node(name="sign", at=(330, 614)),
                # The game stacks the props 100 apart from the top of the list: four whole rows show, at either end of seven.
-               scroll(name="ScrollView_1", size=(524, 400), at=(68, 130), clip=True, direction="vertical"), stage(),
+               scroll(name="ScrollView_1", size=(524, 400), at=(68, 130), clip=True, direction="vertical", snap_step=ROW_PITCH), stage(),
                ui.round_button("gear", name="btnOut", at=(1226, 674)),
                ui.round_button("checklist", hue=SKY, caption="Tasks", name="task_btn", at=(692, 586)), size=ui.SCREEN)

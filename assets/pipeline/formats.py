@@ -63,7 +63,7 @@ _TYPES = {
     "field": _WRITTEN | {"placeholder": _text, "textColor": _colour, "maxLength": _whole},
     "bar": _SLICED | {"percent": _number},
     "panel": _PANEL,
-    "scroll": _PANEL | {"direction": _one_of("vertical", "horizontal"), "innerSize": _pair},
+    "scroll": _PANEL | {"direction": _one_of("vertical", "horizontal"), "innerSize": _pair, "snapStep": _number},
     "pages": _PANEL,
     "particles": {"file": _text},
     "layout": {"file": _text},

@@ -14,7 +14,7 @@ TITLES = (("diamond", "Diamonds", SKY), ("coin", "Gold", GOLD), ("hp", "Lives", 
 def build(out):
     out.dictionary("desxml/des.xml", {"diamond_tip": "You don't have enough diamonds."})
     titles = [ui.ribbon(caption, 360, hue, name=f"pic_title_{name}", at=(PANEL[0] / 2, 522)) for name, caption, hue in TITLES]
-    offers = scroll(name="ScrollView_1", direction="horizontal", clip=True, size=SHELF, at=(30, 72))
+    offers = scroll(name="ScrollView_1", direction="horizontal", clip=True, size=SHELF, at=(30, 72), snap_step=PITCH)
     # The game hides the hint once the last offer is in view.
     middle = PANEL[0] / 2
     hint = node(ui.label("Drag for more", at=(middle - 10, 50)), ui.glyph("right", 22, at=(middle + 72, 49)), name="dragHint")

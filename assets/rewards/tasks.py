@@ -19,6 +19,8 @@ TASKS = (
     ("Run {} m with a pet", (1000, 2000, 4000)), ("Hatch {} eggs", (2, 3, 4)), ("Hunt for treasure {} times", (2, 3, 4)),
 )
 IDS_PER_TYPE = 100
+# The game stacks the rows this far apart.
+ROW_PITCH = 100
 # A row's picture is empty to the left of this.
 ROW_LEFT, ROW_WIDTH = 124, 940
 
@@ -40,6 +42,6 @@ def build(out):
     out.picture("task_exp_2.png", (228, 28), fill_face(222, 20, LIME))
     # The game stacks the rows 100 apart from the top of the list: it shows four whole ones, at either end of seven.
     out.layout("res/csb/task.csb", panel(size=ui.SCREEN, touch=True), ui.window("Daily Tasks", (900, 510), close=None, at=(640, 322)),
-               scroll(name="ScrollView_1", clip=True, size=(824, 400), at=(228, 100)),
+               scroll(name="ScrollView_1", clip=True, size=(824, 400), at=(228, 100), snap_step=ROW_PITCH),
                ui.paragraph("No tasks yet.\nTap Daily on the home screen\nto get today's list.", (560, 160), 30,
                             name="noTasks", at=(640, 310)), size=ui.SCREEN)

@@ -33,15 +33,16 @@ def dusk():
 def collection():
     """Low and narrow enough that its close button keeps clear of the top bar's gear."""
     size = (1200, 590)
-    # Three whole cells, at either end of the list.
-    shelf = (740, 432)
+    # The game lays the cells 250 apart from 20 in: three whole ones at every stop, the list's end too.
+    shelf = (760, 432)
+    middle = 20 + shelf[0] / 2
     hint = node(ui.heading("No pets yet", 40, at=(0, 40)),
-                ui.label("Hatch an egg, and a friend will run beside you.", 26, at=(0, -20)), name="emptyHint", at=(390, 320))
+                ui.label("Hatch an egg, and a friend will run beside you.", 26, at=(0, -20)), name="emptyHint", at=(middle, 320))
     window = ui.window(
         "Pets", size,
-        ui.inset((shelf[0], 440), at=(390, 320)), hint,
-        scroll(name="scrollCon", direction="horizontal", size=shelf, at=(20, 104), clip=True),
-        egg_card("eggCon2", "Gold egg", "1 to 3 stars", ORANGE, "coin", 6000, at=(872, 294)),
+        ui.inset((shelf[0], 440), at=(middle, 320)), hint,
+        scroll(name="scrollCon", direction="horizontal", size=shelf, at=(20, 104), clip=True, snap_step=250),
+        egg_card("eggCon2", "Gold egg", "1 to 3 stars", ORANGE, "coin", 6000, at=(878, 294)),
         egg_card("eggCon1", "Diamond egg", "3 to 5 stars", SKY, "gem", 48, at=(1074, 294)),
         ui.push_button("Catalogue", size=(260, 68), name="petTJ", at=(250, 60)),
         ui.push_button("Twins?", hue=SKY, size=(260, 68), name="combinBtn", at=(530, 60)),
@@ -50,11 +51,12 @@ def collection():
 
 
 def egg_card(name, caption, odds, hue, currency, price, **fields):
-    h = 480
+    w, h = 188, 480
+    middle = w / 2
     return ui.card(
-        (196, h), ui.heading(caption, 25, at=(98, h - 54)), ui.pill((156, 38), ui.label(odds, 22, at=(78, 20)), at=(98, h - 104)),
-        sprite(EGG_GLOW, scale=2, at=(98, 252)), ui.pedestal(160, at=(98, 162)), node(name="egg", at=(98, 244)),
-        ui.price_button(currency, price, name="buyBtn", size=(172, 72), at=(98, 62)), hue=hue, name=name, **fields)
+        (w, h), ui.heading(caption, 25, at=(middle, h - 54)), ui.pill((156, 38), ui.label(odds, 22, at=(78, 20)), at=(middle, h - 104)),
+        sprite(EGG_GLOW, scale=2, at=(middle, 252)), ui.pedestal(160, at=(middle, 162)), node(name="egg", at=(middle, 244)),
+        ui.price_button(currency, price, name="buyBtn", size=(172, 72), at=(middle, 62)), hue=hue, name=name, **fields)
 
 
 def pet_sheet(caption, **fields):
@@ -102,7 +104,8 @@ def collection_cell():
 
 def catalogue():
     """Two whole rows of cells at rest, under the top bar and clear of the screen's foot."""
-    grid = scroll(name="ScrollView_3", direction="vertical", size=(1150, 520), at=(30, 26), clip=True)
+    # The game lays the rows 270 apart.
+    grid = scroll(name="ScrollView_3", direction="vertical", size=(1150, 520), at=(30, 26), clip=True, snap_step=270)
     return [veil(alpha=150), ui.window("Catalogue", (1210, 596), grid, close="closeBtn", name="con", at=(640, 314))]
 
 
@@ -118,8 +121,10 @@ def catalogue_cell():
 
 def companions():
     perks = "A buddy runs beside its own runner:  score +{score}%,  gold +{coin}%,  health +{health}%".format(**COMPANION_RATES)
-    # Four whole cells, at either end of the list.
-    shelf = scroll(name="petContain1", direction="horizontal", size=(1090, 430), at=(30, 72), clip=True)
+    # The game lays the cells at 0, 290 and then 270 apart, 1620 in all: four whole ones at every stop, and no sliver of a
+    # fifth at the end.
+    shelf = scroll(name="petContain1", direction="horizontal", size=(1080, 430), at=(35, 72), clip=True,
+                   snap_step=270)
     return [veil(), ui.window("Buddies", (1150, 570), shelf, ui.label(perks, 26, name="buddyPerks", at=(575, 54)),
                               close="closeBtn", name="Panel_1", at=(640, 322))]
 

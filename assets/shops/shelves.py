@@ -41,7 +41,8 @@ def build(out):
 def shop_window(*titles, width=WINDOW[0]):
     """Centred on the origin, from which it grows when it opens. The game puts the close button at its top right."""
     w, h = width, WINDOW[1]
-    shelf = scroll(name="ScrollView_1", direction="horizontal", size=(w - 48, 466), at=(24, 0), clip=True)
+    shelf = scroll(name="ScrollView_1", direction="horizontal", size=(w - 48, 466), at=(24, 0), clip=True,
+                   snap_step=PITCH)
     ribbons = [ui.ribbon(caption, name=name, at=(w / 2, h - 10)) for name, caption in titles]
     return [panel(size=ui.SCREEN, at=(-640, -360), touch=True), ui.frame((w, h), shelf, ribbons, name="BG", at=(0, -30))]
 

@@ -148,10 +148,12 @@ NodeFactory readPanel(LayoutFields& fields)
 NodeFactory readScroll(LayoutFields& fields)
 {
     return [makeView = readPanelOf<ScrollView>(fields), innerSize = fields.get<Size>("innerSize"),
-            direction = fields.choice<Direction>("direction", {"vertical", "horizontal"})] {
+            direction = fields.choice<Direction>("direction", {"vertical", "horizontal"}),
+            snapStep = fields.get("snapStep", 0.0f)] {
         ScrollView* view = makeView();
         view->setDirection(direction);
         view->setInnerSize(innerSize);
+        view->setSnapStep(snapStep);
         return view;
     };
 }

@@ -8,6 +8,8 @@ namespace {
 /// A glide covers its first speed divided by this.
 constexpr float kFriction = 4;
 constexpr float kSlowestGlide = 20;
+/// The share of the way to its stop that the content goes in a second, once it has stopped gliding.
+constexpr float kSettleRate = 12;
 
 } // namespace
 
@@ -32,10 +34,27 @@ void ScrollView::jumpTo(float offset)
 
 void ScrollView::coast(float dt)
 {
-    if (std::abs(m_glideSpeed) < kSlowestGlide)
+    if (std::abs(m_glideSpeed) >= kSlowestGlide) {
+        setOffset(offset() + m_glideSpeed * dt);
+        m_glideSpeed *= std::exp(-kFriction * dt);
         return;
-    setOffset(offset() + m_glideSpeed * dt);
-    m_glideSpeed *= std::exp(-kFriction * dt);
+    }
+    if (m_snapStep <= 0)
+        return;
+    const float stop = nearestStop();
+    const float gap = stop - offset();
+    setOffset(std::abs(gap) < 0.5f ? stop : offset() + gap * std::min(1.0f, kSettleRate * dt));
+}
+
+float ScrollView::nearestStop() const
+{
+    const float steps = offset() / m_snapStep;
+    float nearest = range();
+    for (const float stop : {std::floor(steps) * m_snapStep, std::ceil(steps) * m_snapStep}) {
+        if (stop <= range() && std::abs(stop - offset()) < std::abs(nearest - offset()))
+            nearest = stop;
+    }
+    return nearest;
 }
 
 } // namespace engine

@@ -199,6 +199,20 @@ TEST_F(Widgets, ADragScrollsOnceAndCancelsTheTapUnderIt)
     }
 }
 
+TEST_F(Widgets, AListWithASnapStepComesToRestWithItsCellsWhole)
+{
+    ScrollView& list = addList(scene());
+    list.setSnapStep(120);
+    // Stops 120 apart, and the end at 700: each drag goes on from where the last one came to rest.
+    for (const auto& [by, rest] : {std::pair{100.0f, -580.0f}, {130.0f, -460.0f}, {420.0f, 0.0f}, {-700.0f, -700.0f}}) {
+        SCOPED_TRACE(by);
+        const float to = 100 + by;
+        drag({100, 100}, {100, to}, 30);
+        frames(180);
+        EXPECT_FLOAT_EQ(list.inner().y(), rest);
+    }
+}
+
 TEST_F(Widgets, AFlickGlidesToRestAndNeverPastTheEnds)
 {
     ScrollView& list = addList(scene());

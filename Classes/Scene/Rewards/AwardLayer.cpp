@@ -20,8 +20,8 @@ constexpr std::array kGifts{
     Gift{"tili.png", {Prize::Lives, 5}},
     Gift{"3_3.png", {Prize::Prop, 2, PropId::Rush}},
     Gift{"chongci.png", {Prize::Prop, 2, PropId::Relive}},
-    Gift{"jinbi.png", {Prize::Gold, 2000}},
-    Gift{"jinbi.png", {Prize::Gold, 5000}},
+    Gift{"jinbi2.png", {Prize::Gold, 2000}},
+    Gift{"jinbi3.png", {Prize::Gold, 5000}},
 };
 constexpr int kSlots = std::ssize(kGifts);
 

@@ -18,16 +18,16 @@ struct Offer {
 
 constexpr std::array kGoldOffers{
     Offer{"UI/pic_gold4.png", StatEvent::GoldOffer0}, Offer{"UI/pic_gold2.png", StatEvent::GoldOffer1},
-    Offer{"UI/pic_gold1.png", StatEvent::GoldOffer2}, Offer{"UI/pic_gold1.png", StatEvent::GoldOffer3},
-    Offer{"UI/pic_gold1.png", StatEvent::GoldOffer4},
+    Offer{"UI/pic_gold1.png", StatEvent::GoldOffer2}, Offer{"UI/pic_gold5.png", StatEvent::GoldOffer3},
+    Offer{"UI/pic_gold6.png", StatEvent::GoldOffer4},
 };
 constexpr std::array kLifeOffers{
     Offer{"27.png", StatEvent::LifeOffer0},
-    Offer{"27.png", StatEvent::LifeOffer1},
-    Offer{"27.png", StatEvent::LifeOffer2},
-    Offer{"28.png"},
-    Offer{"28.png"},
-    Offer{"28.png"},
+    Offer{"UI/pic_life_2.png", StatEvent::LifeOffer1},
+    Offer{"28.png", StatEvent::LifeOffer2},
+    Offer{"UI/pic_life_4.png"},
+    Offer{"UI/pic_life_5.png"},
+    Offer{"UI/pic_life_6.png"},
 };
 constexpr std::array kDiamondPacks{
     Offer{"UI/pic_diamond_15.png", StatEvent::DiamondPack1}, Offer{"UI/pic_diamond_16.png", StatEvent::DiamondPack2},

@@ -44,6 +44,20 @@ TEST_F(DailyTest, OneSlotOpensOnEachNewDay)
     }
 }
 
+TEST_F(DailyTest, EachDaysGiftShowsAPictureOfItsOwn)
+{
+    store().setInt("dayAward", 40);
+    store().setInt("dayAward1", 7);
+    store().setInt(StoreKey::SignInDate, 0);
+    setDayOfYear(40);
+    open<AwardLayer>();
+    std::set<std::string, std::less<>> pictures;
+    for (int slot = 1; slot <= 7; ++slot)
+        for (Node* child : find(formatText("Panel_%d", slot))->children())
+            pictures.emplace(child->pictureName());
+    EXPECT_EQ(pictures.size(), 7u);
+}
+
 TEST_F(DailyTest, EveryNewDateOpensASlotAlsoTheSameDayOfALaterYear)
 {
     constexpr int k4March = 62;

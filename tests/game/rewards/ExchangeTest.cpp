@@ -70,6 +70,26 @@ TEST_F(ExchangeTest, DiamondPacksCanBeTakenAgainAndAgain)
     EXPECT_THAT(statistics(), ElementsAre(31, 31, 2, 3, 4, 5, 6));
 }
 
+TEST_F(ExchangeTest, EveryOfferShowsAPictureOfItsOwn)
+{
+    const auto pictures = [this](int offers) {
+        std::set<std::string, std::less<>> seen;
+        for (int i = 0; i < offers; ++i) {
+            std::string cellPictures;
+            for (Node* child : cell(i).children())
+                cellPictures.append(child->pictureName()).append(" ");
+            seen.insert(cellPictures);
+        }
+        return seen.size();
+    };
+    open<addGOLD>();
+    EXPECT_EQ(pictures(5), 5u);
+    open<addLife>();
+    EXPECT_EQ(pictures(6), 6u);
+    open<addDiamond>();
+    EXPECT_EQ(pictures(6), 6u);
+}
+
 TEST_F(ExchangeTest, ADragThatStartsOnAButtonScrollsWithoutBuying)
 {
     open<addGOLD>();

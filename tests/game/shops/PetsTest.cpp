@@ -12,6 +12,25 @@ using testing::HasSubstr;
 
 namespace {
 
+/// At either end, the list shows so many cards, each of them whole.
+void expectWholeCardsAtEitherEnd(ScrollView& list, int shown, std::string_view card)
+{
+    for (const bool atEnd : {false, true}) {
+        SCOPED_TRACE(atEnd ? "at the end" : "at the start");
+        atEnd ? list.jumpToEnd() : list.jumpToStart();
+        const Rect view = list.worldBox();
+        int seen = 0;
+        for (Node* cell : list.children()) {
+            const Rect box = cell->children().front()->child(card).worldBox();
+            if (!box.intersects(view) || box.right() == view.x || box.x == view.right())
+                continue;
+            EXPECT_TRUE(box.x >= view.x && box.right() <= view.right()) << cell->name();
+            ++seen;
+        }
+        EXPECT_EQ(seen, shown);
+    }
+}
+
 class PetsTest : public ShopTest {
 protected:
     static std::string stored() { return store().getString("allOwnPetKey"); }
@@ -166,6 +185,13 @@ TEST_F(PetsTest, TheListShowsTheRarestFirstAndSkipsBadEntries)
     EXPECT_EQ(textOf("1_6>plusNum"), "12");
 }
 
+TEST_F(PetsTest, TheListShowsItsPetsWholeAtEitherEnd)
+{
+    store().setString("allOwnPetKey", "0_0_1,0_1_1,0_2_1,3_0_1,4_0_1");
+    open<PetSelect>();
+    expectWholeCardsAtEitherEnd(*find<ScrollView>("scrollCon"), 3, "normalImg");
+}
+
 TEST_F(PetsTest, ATapChoosesAPetAndASecondTakesItBack)
 {
     store().setString("allOwnPetKey", "1_6_1,0_2_1");
@@ -237,6 +263,12 @@ TEST_F(ExclusivePetsTest, TheBuddyLineStatesTheRatesThatTheGameUses)
     EXPECT_THAT(textOf("buddyPerks"), AllOf(HasSubstr(formatText("score +%ld%%", std::lround(rates.fScoreRate * 100))),
                                             HasSubstr(formatText("gold +%ld%%", std::lround(rates.fCoinRate * 100))),
                                             HasSubstr(formatText("health +%ld%%", std::lround(rates.fHpRate * 100)))));
+}
+
+TEST_F(ExclusivePetsTest, TheListShowsItsBuddiesWholeAtEitherEnd)
+{
+    open<PetRoleOnly>();
+    expectWholeCardsAtEitherEnd(*find<ScrollView>("petContain1"), 4, "unitCon/bg");
 }
 
 TEST_F(ExclusivePetsTest, OneCosts255DiamondsAndSetsOnlyItsOwnFlag)
