@@ -1,8 +1,11 @@
 """What the roles say, and the voice file that goes with each line."""
+from draw import TEXT_FACE, text_width
 from pipeline import AssetError
 
 OCCASIONS = ("hurt", "hello", "win", "die")
 LINE_BYTES = 15  # the bubble breaks its text after this many, wherever that falls
+# The bubble reveals its text 24 pixels a step, one step for every three bytes, in letters of size 20.
+STEP, BYTES_A_STEP, LETTER_SIZE = 24, 3, 20
 
 # For each role, two lines an occasion.
 LINES = (
@@ -10,7 +13,7 @@ LINES = (
         ("Ouch!", "Hey, watch it!"),
         ("Race you there and back again!", "Laces tied up. Let's dash!"),
         ("Yahoo!", "Too easy!"),
-        ("Whoa-oh!", "One more try!"),
+        ("Whoops!", "One more try!"),
     ),
     (
         ("Oof!", "My tummy!"),
@@ -19,7 +22,7 @@ LINES = (
         ("Uh-oh...", "I need a nap."),
     ),
     (
-        ("Bzzt!", "My antenna!"),
+        ("Bzzt!", "My antennae!"),
         ("Hello, humans! I come to run.", "Your planet is very bouncy!"),
         ("Mission done!", "Beep hooray!"),
         ("Mayday!", "Beam me up..."),
@@ -33,7 +36,7 @@ LINES = (
     (
         ("Yip!", "Grr!"),
         ("Did you say it is walk time?", "Throw the ball and I'm gone!"),
-        ("Awoo!", "Good dog!"),
+        ("Awooo!", "Good dog!"),
         ("Aroo...", "Ruff day..."),
     ),
     (
@@ -74,7 +77,25 @@ def lines(role, occasion):
 def fitted(words):
     if len(words) > 2 * LINE_BYTES or (len(words) > LINE_BYTES and words[LINE_BYTES - 1] != " "):
         raise AssetError(f'"{words}" does not break between words into two lines of {LINE_BYTES} bytes')
+    if _width(last_line(words)) > revealed_width(words):
+        raise AssetError(f'"{words}" is wider than the bubble reveals before it closes')
     return words
+
+
+def last_line(words):
+    return words[LINE_BYTES:] if len(words) >= LINE_BYTES else words
+
+
+def revealed_width(words):
+    """How wide the bubble's last line opens: from the first step on the second line starts afresh."""
+    steps = len(words.encode()) // BYTES_A_STEP
+    first_line_steps = LINE_BYTES // BYTES_A_STEP
+    return STEP * (steps - first_line_steps + 1 if steps >= first_line_steps else steps + 1)
+
+
+def _width(words):
+    # As the bitmap font advances, letter by letter.
+    return sum(round(text_width(character, LETTER_SIZE, TEXT_FACE)) for character in words)
 
 
 def build(out):

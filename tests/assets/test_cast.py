@@ -57,6 +57,19 @@ class CastTest(unittest.TestCase):
                 self.assertIn(key, words)
                 self.assertTrue(any((folder / voice).is_file() for folder in (ASSETS, ASSETS / "sounds")), voice)
 
+    def test_every_spoken_line_shows_whole_before_its_bubble_closes(self):
+        # The bubble opens its first line over five steps and its second from the fifteenth byte on, 24 pixels a step
+        # and one step for every three bytes of the line; on the step after its last it closes.
+        advance = {}
+        for line in (ASSETS / "gkTMX/sayword.fnt").read_text().splitlines():
+            if found := re.match(r"char id=(\d+) .*xadvance=(-?\d+)", line):
+                advance[chr(int(found[1]))] = int(found[2])
+        for words in plistlib.loads((ASSETS / "otherPng/soundSay.xml").read_bytes()).values():
+            steps = len(words.encode()) // 3
+            last, opened = (words[15:], steps - 4) if steps >= 5 else (words, steps + 1)
+            with self.subTest(words):
+                self.assertLessEqual(sum(advance[character] for character in last), 24 * opened)
+
     def test_every_role_sits_in_every_vehicle(self):
         self.assertEqual([[len(group) for group in role] for role in table("rideconfig.xml")], [[1, 2, 3]] * 6)
         for role in table("rideconfig.xml"):
