@@ -4,6 +4,7 @@ from typing import NamedTuple
 from draw import CORAL, GOLD, LIME, NIGHT, WHITE
 from kit import effects, ui
 from kit.faces import card_face
+from kit.treasure import VIP_BADGE_ENLARGED
 from pipeline.layout import LEFT, checkbox, node, panel, sprite
 
 
@@ -42,7 +43,7 @@ def texts():
 
 
 def choice(number):
-    badge = sprite(f"UI/pic_vip{number}.png", scale=1.25, at=ui.middle(CHOICE, 0, 4))
+    badge = sprite(f"UI/pic_vip{number}.png", scale=1.25 / VIP_BADGE_ENLARGED, at=ui.middle(CHOICE, 0, 4))
     return checkbox("vip/off.png", "vip/on.png", badge, name=f"vipCheck{number}", tag=number, at=(148, 612 - 162 * number))
 
 
