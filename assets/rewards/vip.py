@@ -56,7 +56,8 @@ def page(number, level):
     tags = [ui.price_tag(symbol, amount, 170, at=(370 + 204 * i, 48)) for i, (symbol, amount) in enumerate(gifts)]
     return ui.inset(PAGE, ui.heading(f"VIP {number} perks", 36, GOLD[0], anchor=LEFT, at=(36, 346)), lines,
                     ui.heading("Welcome gift", 30, GOLD[0], anchor=LEFT, at=(36, 50)), tags,
-                    effects.sparkles((260, 50), 4, WHITE, at=(160, 350)), tag=number)
+                    # Beside the heading, not over its letters.
+                    effects.sparkles((280, 50), 4, WHITE, at=(500, 350)), tag=number)
 
 
 def confirmation():
