@@ -67,7 +67,8 @@ def guide_award():
     pop = {"scale": tween((0, 0.2), (18, 1), ease="backOut") + [(168, 1, "backIn"), (180, 0)]}
     window = ui.window("Well done!", (560, 330), ui.label("You know the ropes. This is yours:", 28, at=(280, 240)),
                        prize("gem", "36", 175), prize("coin", "5000", 385), close=None, hue=GOLD, keys=pop)
-    return shield(170), effects.rays(900, duration=180, at=ui.MIDDLE), window, effects.burst(460, 20, start=8, duration=60, at=ui.MIDDLE)
+    # The rays reach past the top and the foot of a 4:3 window, where the game shows them too.
+    return shield(170), effects.rays(1200, duration=180, at=ui.MIDDLE), window, effects.burst(460, 20, start=8, duration=60, at=ui.MIDDLE)
 
 
 def build(out):
