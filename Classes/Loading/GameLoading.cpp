@@ -88,7 +88,8 @@ Scene* GameLoading::preLoadScene(int mode)
 void GameLoading::showTipAndRunner()
 {
     addChild(ColorLayer::createCover(kBackdropColor));
-    addLoopingEffect(*this, "res/csb/Loading.csb", {visibleSize().width / 2, 0});
+    // Its ground and its stars go on beside and above the screen in windows of other shapes.
+    addLoopingEffect(*this, "res/csb/Loading.csb", {visibleSize().width / 2, 0}).setShownPastDesignArea(true);
     m_pTipLabel = addLine(*this, formatText("info%d", randomInt(1, kTipCount)), {kTipLeft, kTextBaseline});
     m_pTipLabel->setName("tip");
     m_pTipLabel->setAnchor({0, 0.5f});

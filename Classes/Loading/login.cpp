@@ -57,7 +57,8 @@ void login::initUI()
     textures().clear();
     spriteFrames().addSheet("zhongyaotishi_hetu.plist");
     m_pRoot = &addLayout(*this, "res/csb/login.csb");
-    addLoopingEffect(m_pRoot->child("bg"), "res/csb/runMove.csb", {}, 1);
+    // The pets walk in from past the window's left edge, wherever that lies, and out past its right one.
+    addLoopingEffect(m_pRoot->child("bg"), "res/csb/runMove.csb", {}, 1).setShownPastDesignArea(true);
 
     Sprite& prompt = addSprite(*this, "startGame.png", kPromptPlace);
     prompt.setName(kPromptName);

@@ -7,6 +7,11 @@ from kit.glyphs import GLYPHS
 from kit.icons import coin, crown, gem, gift, heart, sized
 from kit.lights import ray_fan, sparkle
 
+# The VIP badges are drawn this many times the size at which most screens show them, so that an award's card can show
+# one large and sharp.
+VIP_BADGE_ENLARGED = 2
+VIP_BADGE = (101 * VIP_BADGE_ENLARGED, 83 * VIP_BADGE_ENLARGED)
+
 
 def build(out):
     for name, pixels, drawing in (("21.png", 38, coin()), ("19.png", 52, gem()), ("blood.png", 44, heart()),
@@ -42,7 +47,7 @@ def build(out):
             ("UI/pic_life_6.png", (190, 184), heart_chest())):
         out.picture(name, size, drawing)
     for level, (metal, jewel) in enumerate(((CLAY, TEAL), (SLATE, SKY), (GOLD, CORAL)), 1):
-        out.picture(f"UI/pic_vip{level}.png", (101, 83), vip_badge(level, metal, jewel))
+        out.picture(f"UI/pic_vip{level}.png", VIP_BADGE, place(vip_badge(level, metal, jewel), scale=VIP_BADGE_ENLARGED))
     out.picture("zhuanshi_xing.png", (20, 20), sparkle(10))
     out.picture("4.png", (300, 300), ray_fan(149, GOLD[0]) + glow(0, 0, 90, WHITE))
     out.picture("btnGiftOut.png", (76, 76), round_face(76, CORAL, GLYPHS["close"]))

@@ -1,6 +1,7 @@
 """The title menu and the award for the guide run."""
 from draw import CORAL, GOLD, INK, LIME, ORANGE, PINK, SKY, TEAL, VIOLET, WHITE, fade, polygon
 from kit import effects, ui
+from kit.treasure import VIP_BADGE_ENLARGED
 from menus.parts import shield
 from pipeline.layout import button, node, sprite, tween
 
@@ -25,7 +26,7 @@ def side_button(name, symbol, caption, hue, y, *children):
 def role_shop_button():
     size = (250, 96)
     return card_button(VIOLET, size, sprite("role/head_0.png", at=(50, 51), scale=0.86), node(name="node_gift_leftup", at=(-52, 4)),
-                       sprite("UI/pic_vip1.png", name="vip_sp", at=(288, 66), scale=0.7), name="btn_gift_leftup", at=(142, 656))
+                       sprite("UI/pic_vip1.png", name="vip_sp", at=(288, 66), scale=0.7 / VIP_BADGE_ENLARGED), name="btn_gift_leftup", at=(142, 656))
 
 
 def buttons():
@@ -66,7 +67,8 @@ def guide_award():
     pop = {"scale": tween((0, 0.2), (18, 1), ease="backOut") + [(168, 1, "backIn"), (180, 0)]}
     window = ui.window("Well done!", (560, 330), ui.label("You know the ropes. This is yours:", 28, at=(280, 240)),
                        prize("gem", "36", 175), prize("coin", "5000", 385), close=None, hue=GOLD, keys=pop)
-    return shield(170), effects.rays(900, duration=180, at=ui.MIDDLE), window, effects.burst(460, 20, start=8, duration=60, at=ui.MIDDLE)
+    # The rays reach past the top and the foot of a 4:3 window, where the game shows them too.
+    return shield(170), effects.rays(1200, duration=180, at=ui.MIDDLE), window, effects.burst(460, 20, start=8, duration=60, at=ui.MIDDLE)
 
 
 def build(out):

@@ -2,6 +2,7 @@
 from draw import GOLD, INK, PAPER, SKY, SLATE, tube
 from kit import ui
 from kit.faces import card_face
+from kit.treasure import VIP_BADGE_ENLARGED
 from online.emblems import SHEET
 from pipeline.layout import LEFT, node, panel, scroll, sprite
 
@@ -40,7 +41,7 @@ def rank_row():
         sprite("pic_rank_add.png", name="sp_add", at=(-333, 3)),
         sprite("pic_head_role1.png", name="pic_head_role1_6", scale=0.82, at=(-278, 3)),
         ui.paragraph("", (292, 44), 28, INK, align="left", ellipsis=True, name="tx_nickname", anchor=LEFT, at=(-228, 4)),
-        sprite("UI/pic_vip1.png", name="sp_vip", scale=0.72, at=(108, 4)),
+        sprite("UI/pic_vip1.png", name="sp_vip", scale=0.72 / VIP_BADGE_ENLARGED, at=(108, 4)),
         sprite("tt_icon1.png", name="Sprite_23", scale=0.78, at=(192, 3)),
         ui.heading("0", 34, GOLD[1], name="tx_score", size=(190, 60), align="right", valign="center", shrink=True, at=(332, 4)),
         name="bg_node")

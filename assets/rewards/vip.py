@@ -4,6 +4,7 @@ from typing import NamedTuple
 from draw import CORAL, GOLD, LIME, NIGHT, WHITE
 from kit import effects, ui
 from kit.faces import card_face
+from kit.treasure import VIP_BADGE_ENLARGED
 from pipeline.layout import LEFT, checkbox, node, panel, sprite
 
 
@@ -42,7 +43,7 @@ def texts():
 
 
 def choice(number):
-    badge = sprite(f"UI/pic_vip{number}.png", scale=1.25, at=ui.middle(CHOICE, 0, 4))
+    badge = sprite(f"UI/pic_vip{number}.png", scale=1.25 / VIP_BADGE_ENLARGED, at=ui.middle(CHOICE, 0, 4))
     return checkbox("vip/off.png", "vip/on.png", badge, name=f"vipCheck{number}", tag=number, at=(148, 612 - 162 * number))
 
 
@@ -55,7 +56,8 @@ def page(number, level):
     tags = [ui.price_tag(symbol, amount, 170, at=(370 + 204 * i, 48)) for i, (symbol, amount) in enumerate(gifts)]
     return ui.inset(PAGE, ui.heading(f"VIP {number} perks", 36, GOLD[0], anchor=LEFT, at=(36, 346)), lines,
                     ui.heading("Welcome gift", 30, GOLD[0], anchor=LEFT, at=(36, 50)), tags,
-                    effects.sparkles((260, 50), 4, WHITE, at=(160, 350)), tag=number)
+                    # Beside the heading, not over its letters.
+                    effects.sparkles((280, 50), 4, WHITE, at=(500, 350)), tag=number)
 
 
 def confirmation():

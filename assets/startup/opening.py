@@ -11,8 +11,13 @@ from pipeline.raster import FIT
 
 PIP, BRUNO, ZIB, MIRA = LOOKS[:4]
 PARADE = (CRITTERS[1][0], CRITTERS[1][1], CRITTERS[2][0], CRITTERS[1][3], CRITTERS[2][4], CRITTERS[1][2])
-PARADE_FRAMES = 720
 HOP_FRAMES = 30
+# Where the pets' feet go along the screen: above the prompt, and from past the left edge of the widest window (21:9,
+# as far as the backdrop reaches) until the last of them has left past the right one.
+PARADE_FEET = 120
+PARADE_FROM, PARADE_TO = -380, 2090
+PARADE_SPACING = 86
+PARADE_FRAMES = 960
 
 
 def build(out):
@@ -62,14 +67,18 @@ def flash():
 
 
 def parade(sheet):
-    """Pets that hop across the meadow in single file, out of sight at both ends of the loop."""
+    """Pets that hop across the meadow in single file, out of sight at both ends of the loop.
+
+    The parade stands on the backdrop, which reaches past the screen; the game shows it there too.
+    """
     hops = tween(*((frame, (0, 22 * (step % 2)), "quadIn" if step % 2 else "quadOut")
                    for step, frame in enumerate(range(0, PARADE_FRAMES + 1, HOP_FRAMES // 2))))
     for number, critter in enumerate(PARADE):
         picture = f"opening/pet_{number}.png"
         sheet.picture(picture, FIT, place(flatten(bounding(critter, 0.25)), scale=0.8))
-        behind, lag = 86 * number, 4 * number
-        walk = tween((0, (-60 - behind, 116)), (PARADE_FRAMES, (1790 - behind, 116)))
+        behind, lag = PARADE_SPACING * number, 4 * number
+        walk = tween((0, ui.on_backdrop(PARADE_FROM - behind, PARADE_FEET)),
+                     (PARADE_FRAMES, ui.on_backdrop(PARADE_TO - behind, PARADE_FEET)))
         own_hops = [(frame + lag, *rest) for frame, *rest in hops if frame + lag <= PARADE_FRAMES]
         yield node(sprite(picture, keys={"position": own_hops}), keys={"position": walk})
 

@@ -167,6 +167,7 @@ public:
     /// This node and all below it are seen past the design area too, where the window reaches, rather than cut off
     /// at its edge: a world that goes on there.
     void setShownPastDesignArea(bool shown) { m_shownPastDesignArea = shown; }
+    bool isShownPastDesignArea() const { return m_shownPastDesignArea; }
     /// This node and all its ancestors are visible.
     bool isShown() const;
     int opacity() const { return m_color.a; }

@@ -39,6 +39,8 @@ void TitleScene::newHandGuide()
 void TitleScene::showGuideAward()
 {
     Layout& award = addLoopingEffect(*this, "res/csb/GuideAward.csb", {}, 100002);
+    // Its light shines on past the design area in windows of other shapes, not cut off at its edge.
+    award.setShownPastDesignArea(true);
     award.timeline().setOnLastFrame([this, &award] {
         PlayerData::getInstance()->m_bIsGuide = false;
         award.removeFromParent();

@@ -6,6 +6,9 @@
 namespace {
 
 constexpr float kTwoAwardShift = 150;
+/// The panel under one card, and the wider one under two.
+constexpr std::string_view kOneAwardPanel = "floor_one";
+constexpr std::string_view kTwoAwardPanel = "floor_two";
 
 } // namespace
 
@@ -15,6 +18,7 @@ bool CommonAwardLayer::init()
     swallowTouches(*this);
     addDimmer(*this);
     Layout& root = addLayout(*this, "res/csb/CommonAwardLayer.csb");
+    m_pRoot = &root;
     onClick(root, "btn_getaward", this, &CommonAwardLayer::onGetAward);
 
     m_slots = {&root.child("bg_node_1"), &root.child("bg_node_2")};
@@ -50,6 +54,8 @@ void CommonAwardLayer::setAwardDes2ByKey(std::string_view key)
 
 void CommonAwardLayer::setTwoAward()
 {
+    m_pRoot->child(kOneAwardPanel).setVisible(false);
+    m_pRoot->child(kTwoAwardPanel).setVisible(true);
     for (Node* slot : m_slots) {
         slot->setVisible(true);
         slot->setX(slot->x() - kTwoAwardShift);

@@ -14,7 +14,7 @@ public:
     void setAwardDes2(std::string_view text);
     void setAwardDesByKey(std::string_view key);
     void setAwardDes2ByKey(std::string_view key);
-    /// The second award stays hidden until this is called.
+    /// The second award stays hidden until this is called, which also widens the panel to hold both.
     void setTwoAward();
 
     Sprite* m_pAwardPic1 = nullptr;
@@ -23,5 +23,6 @@ public:
 private:
     void onGetAward(Node* sender);
 
+    Node* m_pRoot = nullptr;
     std::array<Node*, 2> m_slots{};
 };

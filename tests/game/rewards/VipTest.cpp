@@ -4,8 +4,12 @@
 
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::HasSubstr;
+using testing::Le;
 
 class VipTest : public RewardsTest {
 protected:
@@ -41,6 +45,31 @@ TEST_F(VipTest, EachLevelPaysOnlyItsOwnGiftsAndAnnouncesThemInTurn)
         tap("btn_getaward");
         wait(1);
         EXPECT_FALSE(find("CommonAwardLayer"));
+    }
+}
+
+TEST_F(VipTest, EachPrizeFillsItsCardAndThePanelFitsTheCardsItHolds)
+{
+    open<VipRequest>();
+    join(3);
+    for (const int cards : {1, 2}) {
+        SCOPED_TRACE(cards);
+        until("btn_getaward");
+        const auto panels = findVisible("CommonAwardLayer>ribbon");
+        ASSERT_EQ(panels.size(), 1u);
+        const Rect panel = panels.front()->parent()->worldBox();
+        float left = panel.right();
+        float right = panel.x;
+        for (int slot = 1; slot <= cards; ++slot) {
+            Node& node = *find(formatText("bg_node_%d", slot));
+            const Rect card = node.children().front()->worldBox();
+            left = std::min(left, card.x);
+            right = std::max(right, card.right());
+            EXPECT_GE(node.child("Sprite_3").worldBox().width, card.width * 2 / 3) << slot;
+        }
+        const std::array margins{left - panel.x, panel.right() - right};
+        EXPECT_THAT(margins, Each(AllOf(Ge(30), Le(50))));
+        tap("btn_getaward");
     }
 }
 

@@ -87,6 +87,38 @@ TEST_F(Launch, TheSplashEndsEvenWithoutItsPicture)
     EXPECT_THAT(takeMissing(), Contains(HasSubstr("tovnulogo.jpg")));
 }
 
+TEST_F(Launch, TheOpeningsPetsWalkAboveThePromptFromPastOneSideOfTheWidestWindowToPastTheOther)
+{
+    launch();
+    until("startGame");
+    director().view().setFrameSize({2560, 1080});
+    const Rect window = director().view().windowArea();
+    const float promptTop = find("startGame")->worldBox().top();
+    const auto& backdrop = find("login>bg")->children();
+    const auto parade = std::ranges::find(backdrop, "res/csb/runMove.csb", &Node::pictureName);
+    ASSERT_NE(parade, backdrop.end());
+    EXPECT_TRUE((*parade)->isShownPastDesignArea());
+
+    bool allBefore = false;
+    bool allPast = false;
+    for (int frame = 0; frame < 17 * 60; ++frame) {
+        step();
+        float leftmost = std::numeric_limits<float>::max();
+        float rightmost = std::numeric_limits<float>::lowest();
+        for (const auto& walker : (*parade)->children()) {
+            // A pet's picture has its feet in the middle.
+            const Rect pet = walker->children().front()->worldBox();
+            ASSERT_GE(pet.center().y, promptTop) << frame;
+            leftmost = std::min(leftmost, pet.x);
+            rightmost = std::max(rightmost, pet.right());
+        }
+        allBefore |= rightmost < window.x;
+        allPast |= leftmost > window.right();
+    }
+    EXPECT_TRUE(allBefore);
+    EXPECT_TRUE(allPast);
+}
+
 TEST_F(Launch, MusicFollowsItsSwitchAndPausesInTheBackground)
 {
     launch();
