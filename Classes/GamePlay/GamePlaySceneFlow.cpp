@@ -29,8 +29,9 @@ ColorLayer* addClearCover(Node& scene)
     return scene.addChild(ColorLayer::createCover(kWhite.withAlpha(0)), RunZ::Cover);
 }
 
-/// Reads the picture back and deletes its file. Null if it could not be written.
-Sprite* takeStillPicture(const std::string& path, bool isWanted)
+/// Reads the picture back and deletes its file. Null if it could not be written. It covers `area`, the window as
+/// it was taken, bars and all, so that nothing moves beside it.
+Sprite* takeStillPicture(const std::string& path, bool isWanted, const Rect& area)
 {
     if (path.empty())
         return nullptr;
@@ -42,7 +43,9 @@ Sprite* takeStillPicture(const std::string& path, bool isWanted)
     if (picture) {
         picture->setName(kStillPicture);
         picture->setAnchor(kAnchorBottomLeft);
-        picture->setSize(visibleSize());
+        picture->setPosition(area.origin());
+        picture->setSize(area.size());
+        picture->setShownPastDesignArea(true);
     }
     return picture;
 }
@@ -102,11 +105,13 @@ void GamePlayScene::deadSceneEffect()
 void GamePlayScene::requestStillPicture(std::function<void(Sprite*)> show)
 {
     const int request = ++m_nStillPictureRequest;
-    RenderTexture::capture(*parent())->saveAsPng(
-        "visitScenePng.png", [self = RefPtr(this), request, show](const std::string& path) {
-            if (Sprite* picture = takeStillPicture(path, self->isOnStage() && request == self->m_nStillPictureRequest))
-                show(picture);
-        });
+    RenderTexture* capture = RenderTexture::capture(*parent());
+    capture->saveAsPng("visitScenePng.png",
+                       [self = RefPtr(this), request, show, area = capture->area()](const std::string& path) {
+                           const bool isWanted = self->isOnStage() && request == self->m_nStillPictureRequest;
+                           if (Sprite* picture = takeStillPicture(path, isWanted, area))
+                               show(picture);
+                       });
 }
 
 /// A picture of the old shape would leave the new edges uncovered, or stand beyond them.

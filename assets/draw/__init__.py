@@ -3,4 +3,4 @@ from draw.paint import (clip, eye, fade, faint, flat, glow, gradient, line, mirr
 from draw.palette import (CLAY, CORAL, CREAM, GOLD, INK, LIME, NIGHT, ORANGE, PAPER, PINK, SKIN, SKY, SLATE, SNOW, TEAL,
                           VIOLET, WHITE, mix)
 from draw.shapes import arc, box, centred_box, circle, oval, polar, polygon, star, twinkle
-from draw.text import TEXT_FACE, TITLE_FACE, fitting_size, lettering, prose, text_width, title
+from draw.text import TEXT_FACE, TITLE_FACE, fitting_size, ink_span, lettering, prose, text_width, title

@@ -1,6 +1,7 @@
 """Words in pictures. They are drawn from the fonts' own outlines, so no font setting of the machine changes them."""
 from functools import cache
 
+from fontTools.pens.boundsPen import BoundsPen
 from fontTools.pens.svgPathPen import SVGPathPen
 from fontTools.pens.transformPen import TransformPen
 from fontTools.ttLib import TTFont
@@ -30,6 +31,16 @@ def text_width(words, size, face=TITLE_FACE):
 def fitting_size(words, size, width, face=TITLE_FACE):
     """The size, or a smaller one at which the words are no wider than `width`."""
     return min(size, width / text_width(words, 1, face))
+
+
+def ink_span(letter, size, face=TITLE_FACE):
+    """Where a letter's ink begins and ends, from the middle of its advance: as `lettering` centres it."""
+    glyphs, names, units, _ = _open(face)
+    glyph = glyphs[names[ord(letter)]]
+    bounds = BoundsPen(glyphs)
+    glyph.draw(bounds)
+    left, _, right, _ = bounds.bounds
+    return (left - glyph.width / 2) * size / units, (right - glyph.width / 2) * size / units
 
 
 def lettering(words, x, y, size, anchor="middle", face=TITLE_FACE):

@@ -1,7 +1,8 @@
 """Digits: the five sets of frames that number sprites use, and the strips behind digit labels."""
 import math
 
-from draw import CORAL, GOLD, INK, SKY, WHITE, box, clip, fade, flat, lettering, line, place, stretch, text_width, tube
+from draw import (CORAL, GOLD, INK, SKY, WHITE, box, clip, fade, flat, ink_span, lettering, line, place, stretch, text_width,
+                  tube)
 from draw.text import TEXT_FACE
 from pipeline.raster import TOP_LEFT
 
@@ -44,22 +45,27 @@ def build(out):
 
 
 def digit(character, cell, hue, rim=None):
-    """Fills the cell as well as it can, so that a number's digits stand close together.
+    """Fills the cell's width with the face, so that a number's digits stand close together.
 
-    Each keeps a pixel clear of either side, so that no cell of a strip shows a sliver of its neighbour's ink.
+    Each keeps a pixel clear of either side, so that no cell of a strip shows a sliver of its neighbour's ink. The
+    rim is thin, since on a dark bar it merges with the bar and what shows between two digits is mostly rim.
     """
     w, h = cell
-    ink = rim or max(1.7, h * 0.075)
+    ink = rim or max(1.1, h * 0.06)
     drop = ink * 0.5
     size = (h - 2 * ink - drop - 1) / 0.75
     baseline = size * 0.35 - drop / 2
-    path = _one(baseline, size) if character == "1" else lettering(character, 0, baseline, size)
-    room = w - 2 * ink - 2
-    own = ONE_WIDTH * size if character == "1" else text_width(character, size)
-    widen = min(1.2, room / (text_width("0", size) * 0.97), room / own)
+    if character == "1":
+        path, left, right = _one(baseline, size), -ONE_WIDTH * size / 2, ONE_WIDTH * size / 2
+    else:
+        path = lettering(character, 0, baseline, size)
+        left, right = ink_span(character, size)
+    # Narrow figures widen as far as the widest, so that a "3" or an "8" leaves no wider gap than a "0".
+    widen = min(1.35, (w - 2) / (right - left + 2 * ink))
     outline = line(path, INK, 2 * ink) + flat(path, INK)
     inside = box(1 - w / 2, -h / 2, w - 2, h)
-    return clip(inside, stretch(place(outline, 0, drop) + outline + fade(path, hue[0], hue[1], hue[1]), widen, 1))
+    face = place(outline, 0, drop) + outline + fade(path, hue[0], hue[1], hue[1])
+    return clip(inside, stretch(place(face, -(left + right) / 2), widen, 1))
 
 
 def sentence_digit(character, cell, size, colour):

@@ -14,7 +14,7 @@ def build(out):
     sheet.picture("pic_rank_bg_56.png", ROW, card_face(*ROW, PAPER))
     sheet.picture("pic_rank_bg_57.png", ROW, card_face(*ROW, (SLATE[0], SLATE[0], SLATE[1])))
     sheet.picture("pic_rank_add.png", (26, 26), tube("M0 -6V6M-6 0H6", GOLD[1], 5, 3))
-    out.layout("res/csb/ScoreRankLayer.csb", panel(size=ui.SCREEN, fill="#000000b4", touch=True, reaches_edges=True), rank_window(), size=ui.SCREEN)
+    out.layout("res/csb/ScoreRankLayer.csb", panel(name="barDimmer", size=ui.SCREEN, fill="#000000b4", touch=True, reaches_edges=True), rank_window(), size=ui.SCREEN)
     out.layout("res/csb/ScoreRankNode.csb", rank_row())
 
 

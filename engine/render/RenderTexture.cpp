@@ -9,6 +9,7 @@ namespace engine {
 RenderTexture* RenderTexture::capture(Node& node)
 {
     auto* picture = make<RenderTexture>();
+    picture->m_area = director().view().windowArea();
     if (!Renderer::exists())
         return picture;
     // The back buffer serves, since the next frame is drawn over it before anything is shown.
@@ -16,7 +17,7 @@ RenderTexture* RenderTexture::capture(Node& node)
     renderer.beginFrame(director().view());
     node.visit(renderer, node.parent() ? node.parent()->toWorldTransform() : Transform{});
     renderer.endFrame();
-    picture->m_image = renderer.readPixels();
+    picture->m_image = renderer.readWindowPixels();
     return picture;
 }
 

@@ -74,6 +74,8 @@ public:
     int drawCalls() const { return m_drawCalls; }
     /// The design area as last drawn, until it is presented.
     Image readPixels() const { return readPixels(m_viewport); }
+    /// The whole window as last drawn, bars included.
+    Image readWindowPixels() const { return readPixels({{}, m_frameSize}); }
     /// In the window's pixels, from its bottom left.
     static Image readPixels(const Rect& area);
 

@@ -10,6 +10,7 @@ public:
     Panel() { setAnchor(kAnchorBottomLeft); }
     static Panel* create(Size size = {});
 
+    Color fill() const { return m_fill; }
     void setFill(Color color) { m_fill = color; }
     bool isClipping() const { return m_clipping; }
     /// What lies outside is then neither drawn nor touched.

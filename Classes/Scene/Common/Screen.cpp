@@ -24,6 +24,44 @@ ColorLayer* addDimmer(Node& window, std::uint8_t alpha)
     return window.addChild(ColorLayer::createCover(kBlack.withAlpha(alpha)));
 }
 
+namespace {
+
+std::uint8_t shownDimming(Node& node)
+{
+    if (!node.isVisible())
+        return 0;
+    std::uint8_t alpha = 0;
+    if (node.name() == kBarDimmerName) {
+        if (auto* layer = dynamic_cast<ColorLayer*>(&node))
+            alpha = static_cast<std::uint8_t>(layer->opacity());
+        else if (auto* panel = dynamic_cast<Panel*>(&node))
+            alpha = panel->fill().a;
+    }
+    for (Node* child : node.ownChildren())
+        alpha = std::max(alpha, shownDimming(*child));
+    return alpha;
+}
+
+} // namespace
+
+std::uint8_t barDimmingOver(Node& node)
+{
+    Scene* scene = runningScene();
+    Node* screen = &node;
+    while (screen->parent() && screen->parent() != scene)
+        screen = screen->parent();
+    if (!scene || screen->parent() != scene || !node.isShown())
+        return 0;
+    std::uint8_t alpha = 0;
+    // The screens drawn before this one, whose windows it would otherwise stand bright above.
+    for (Node* other : scene->ownChildren()) {
+        if (other == screen)
+            break;
+        alpha = std::max(alpha, shownDimming(*other));
+    }
+    return alpha;
+}
+
 InputListener* swallowTouches(Node& window)
 {
     return window.listenForTouches({.began = [&window](const Touch&) { return window.isShown(); }, .swallows = true});

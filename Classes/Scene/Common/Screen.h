@@ -39,6 +39,11 @@ T* addModal(Node& parent, T* window)
 
 /// The black layer under a modal window.
 ColorLayer* addDimmer(Node& window, std::uint8_t alpha = 200);
+/// The name of a dimmer, a colour layer or a filled panel, under a window that can lie below the currency bar: the
+/// bar then darkens as much while it is shown.
+inline constexpr std::string_view kBarDimmerName = "barDimmer";
+/// How much of the light a shown bar dimmer takes from `node`, drawn after it; 0 when there is none.
+std::uint8_t barDimmingOver(Node& node);
 /// Takes every touch that the node's children leave, for as long as the node is shown.
 InputListener* swallowTouches(Node& window);
 InputListener* onBackKey(Node& screen, std::function<void()> handler);

@@ -91,6 +91,21 @@ void titleBg::initUI()
     onClick(*m_pRoot, "uponFloor3/add3", this, &titleBg::addDiamondCallback).runAction(wobble());
     addShines();
     scheduleUpdate();
+    schedule("shade", 0, [this](float) { shade(barDimmingOver(*this)); });
+}
+
+void titleBg::shade(std::uint8_t dimming)
+{
+    if (std::exchange(m_nDimming, dimming) == dimming)
+        return;
+    const std::function<void(Node&)> cascade = [&](Node& node) {
+        node.setCascadeColor(true);
+        for (Node* child : node.ownChildren())
+            cascade(*child);
+    };
+    cascade(*this);
+    const auto light = static_cast<std::uint8_t>(255 - dimming);
+    setColor({light, light, light, 255});
 }
 
 void titleBg::addShines()

@@ -26,8 +26,11 @@ private:
     void addLifeCallback(Node* sender);
     void addCoinCallback(Node* sender);
     void addDiamondCallback(Node* sender);
+    /// Darkens the bar as much as the dimmer of a window below it darkens the rest.
+    void shade(std::uint8_t dimming);
 
     Node* m_pRoot = nullptr;
     Label* m_pCountDown = nullptr;
     float m_fTickTime = 0;
+    std::uint8_t m_nDimming = 0;
 };

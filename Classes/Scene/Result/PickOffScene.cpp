@@ -61,6 +61,8 @@ void PickOffScene::initUI()
     for (int number = 1; Node * &star : m_pStar) {
         Sprite& sprite = m_pRoot->child<Sprite>(formatText("Sprite_s%d", number++));
         sprite.setEnlargedPicture(kSweepingStar, kSweepFromScale);
+        // So large at first that it would be cut at the design area's edge in a tall or wide window.
+        sprite.setShownPastDesignArea(true);
         sprite.setVisible(false);
         star = &sprite;
     }

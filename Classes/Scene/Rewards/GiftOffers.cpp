@@ -17,7 +17,7 @@ void takePack(int pack, int event)
 bool AwardNode::init()
 {
     setName(kName);
-    addDimmer(*this);
+    addDimmer(*this)->setName(kBarDimmerName);
     Node& floor = addLayout(*this, "res/csb/HeighSpeedLayer.csb", 1).child("heighSpeedFloor");
     onClick(floor, "btnGet", this, &AwardNode::btnGetAwardCallback);
     onClick(floor, "btnGiftOut", this, &AwardNode::btnGiftOutAwardCallback);

@@ -226,6 +226,20 @@ TEST_F(Contest, ShowsTheOwnPlaceAsAMedalANumberOrUnranked)
     }
 }
 
+TEST_F(Contest, TheRanksWindowDimsTheCurrencyBarAboveItAsMuchAsAllElse)
+{
+    openContest();
+    Node& back = until("titleBg>btnBack");
+    openRanks(3, 1);
+    until("ScoreRankLayer>ownRow");
+    step();
+    // As much as the window's dimmer, #000000b4, darkens the rest.
+    EXPECT_EQ(back.displayedColor(), (Color{75, 75, 75}));
+    tap("ScoreRankLayer>btn_close");
+    step();
+    EXPECT_EQ(back.displayedColor(), kWhite);
+}
+
 TEST_F(Contest, RanksStandByTheirPlacesHoweverShortTheList)
 {
     openContest();

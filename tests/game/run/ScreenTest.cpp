@@ -125,7 +125,7 @@ protected:
     struct Places {
         float offsetX;
         Rect jumpButton, pauseButton, propIcon, pauseWindow, deathBoard;
-        float stillPictureWidth;
+        Rect pausePicture, deathPicture;
     };
 
     /// Plays a run that begins at the first shape and, at each stop, is reshaped to the last one: running, paused,
@@ -150,12 +150,14 @@ protected:
         tap("pause.png");
         reshape();
         places.pauseWindow = until(kCarryOn).worldBox();
-        places.stillPictureWidth = until("visitPng").width();
+        places.pausePicture = until("visitPng").worldBox();
         tap(kCarryOn);
         wait(4);
         die();
         reshape();
         places.deathBoard = until(kCarryOn).worldBox();
+        wait(0.5f); // for its shake
+        places.deathPicture = until("visitPng").worldBox();
         return places;
     }
 };
@@ -176,7 +178,10 @@ TEST_F(ReshapedRun, PlacesAllThatStandsByTheEdgesAsARunBegunAtItsNewShape)
         expectPlace(reshaped.propIcon, begun.propIcon, "prop icon");
         expectPlace(reshaped.pauseWindow, begun.pauseWindow, "pause window");
         expectPlace(reshaped.deathBoard, begun.deathBoard, "death board");
-        EXPECT_EQ(reshaped.stillPictureWidth, visibleSize().width) << last.width;
+        // Bars and all, or the scene would go on moving in them around the still one.
+        const Rect window = director().view().windowArea();
+        expectPlace(reshaped.pausePicture, window, "still picture of the pause");
+        expectPlace(reshaped.deathPicture, window, "still picture of the death");
     }
 }
 
