@@ -13,6 +13,9 @@ END_MARKER_GOAL = 6
 # Of the three landscapes, by chapter: the town and the works share the harbour city with its chimneys, the woods have
 # the autumn wood, and the sugar and frost heights share the snowy slopes under the peaks.
 RUNWAYS = {"town": 0, "woods": 1, "sugar": 2, "frost": 2, "works": 0}
+# An endless or online run shows any of the three at random, so its maps lie in the one ground that suits them all: the
+# town's meadow, with its stone towers and golden crates. Snow, sugar, autumn leaves or steel would belong to one chapter.
+ENDLESS_WORLD = "town"
 # A section needs a first wave; this one is never reached.
 NO_WAVES = [(100000, 600)]
 # An endless run's waves cannot know the ground, so most fly high, and the low ones can be struck.
@@ -120,9 +123,9 @@ def build(out):
     write_chapters(atlas, [(words[1], lines) for words, lines in runs if words[0] == "chapter"])
     out.file("otherPng/missileConf.xml", element("waves", [element("mapType", [wave_section(1, endless_waves())], id=1)]))
 
-    for (_, name, world), lines in (run for run in runs if run[0][0] == "endless"):
+    for (_, name), lines in (run for run in runs if run[0][0] == "endless"):
         # An endless run begins with the second entry.
-        write_list(out, name, atlas.files(world, ("stroll", "start", *sum(lines, []))))
+        write_list(out, name, atlas.files(ENDLESS_WORLD, ("stroll", "start", *sum(lines, []))))
     skies = [name for name in atlas.courses if name.startswith("sky_")]
     write_list(out, "skyGK", [write_list(out, name, atlas.files("sky", (name, "home"))) for name in skies])
     write_list(out, "newbieGuideTxt", atlas.files("town", ("lessons", "home")))
