@@ -25,8 +25,9 @@ def rank_window():
         ui.ribbon("Gold Track Ranks", hue=GOLD, name="title_gold", at=(-16, 246)),
         ui.ribbon("Diamond Track Ranks", hue=SKY, name="title_diamond", at=(-16, 246)),
         ui.close_button(name="btn_close", at=(464, 240)),
-        ui.inset((940, 404), at=(-16, 2)),
-        scroll(name="ScrollView_1", direction="vertical", size=(930, 396), at=(-479, -196), clip=True),
+        # Tall enough for four whole rows: the game leaves 27 above the first and stacks them 100 apart.
+        ui.inset((940, 432), at=(-16, 7)),
+        scroll(name="ScrollView_1", direction="vertical", size=(930, 426), at=(-479, -206), clip=True, snap_step=100),
         ui.highlight((ROW[0] + 14, ROW[1] + 10), z=1, at=(-16, -261)),
         name="bg_node", at=(656, 360))
 
