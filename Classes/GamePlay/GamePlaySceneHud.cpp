@@ -40,6 +40,12 @@ std::string wholeNumber(float value)
     return std::to_string(static_cast<int>(value));
 }
 
+/// The jump button keeps its distance from the screen's right edge, however wide the window.
+float jumpButtonX()
+{
+    return store().getFloat(StoreKey::OffsetX) + 840;
+}
+
 } // namespace
 
 /// The window took another shape during the run. The world stays where it is, and what stands by the screen's right
@@ -55,7 +61,7 @@ void GamePlayScene::fitToWindow()
         }
     }
     for (Sprite* button : {m_pJumpBtn, m_pJumpBtnDown})
-        button->setX(store().getFloat(StoreKey::OffsetX) + 840);
+        button->setX(jumpButtonX());
     placeHurtEdges();
     if (m_pScoreTip)
         m_pScoreTip->setPosition({screen.width - 124, screen.height * 0.8f});
@@ -123,7 +129,7 @@ void GamePlayScene::buildHud()
 void GamePlayScene::addControls()
 {
     const Vec2 attackPlace{100, 75};
-    const Vec2 jumpPlace{m_pUserDefault->getFloat(StoreKey::OffsetX) + 840, 75};
+    const Vec2 jumpPlace{jumpButtonX(), 75};
     m_pAttBtn = &addSprite(*this, "attMenu.png", attackPlace, kHudZ);
     m_pAttBtnDown = &addSprite(*this, "attMenuLock.png", attackPlace, kHudZ);
     m_pJumpBtn = &addSprite(*this, "jumpMenu.png", jumpPlace, kHudZ);
