@@ -3,7 +3,8 @@
 #include <string_view>
 
 // Names and phrases that players pick, one a line; a line that starts with # is a heading. Every one of them must pass
-// the nickname filter, as written and in lower case. They are not taken from the filter's own stems.
+// the nickname filter, as written and in lower case. They are not taken from the filter's own stems. The few that
+// hold a slur are refused on purpose, and BadWordTest.cpp names them.
 inline constexpr std::string_view kOrdinaryNames = R"(
 # First names
 Alice
@@ -112,8 +113,6 @@ Małgorzata
 Assange
 Babcock
 Bassett
-Bastardi
-Bastardo
 Beckham
 Cockburn
 Cockcroft
@@ -155,7 +154,6 @@ Essex
 Lightwater
 Middlesex
 Penistone
-Scunthorpe
 Shitterton
 Sussex
 Wankie
@@ -190,16 +188,6 @@ pennant
 scrapbook
 shiitake
 shuttlecock
-snigger
-sniggered
-sniggering
-sniggers
-Snigger
-Retardant
-retardant
-retardation
-Retarder
-flame retardant
 therapist
 titanic
 Titanium
@@ -215,6 +203,19 @@ cunning
 Hitchhiker
 Matsushita
 Kumite
+# Words that run together
+林阴道
+乌龟头
+发射精度
+老虎机器人
+支援交通
+牲畜生产
+破烂货车
+破解版权
+女性奴隶
+心智障碍
+水乳交融
+Administration
 # Games and the run
 badminton
 Badminton Star

@@ -41,7 +41,7 @@ TEST_F(Nickname, RefusesEmptyLongAndBannedNamesInThatOrder)
 
 TEST_F(Nickname, TakesEverydayWordsThatHoldABannedTermsLetters)
 {
-    for (const char* name : {"烂笔头", "装比赛", "来几吧", "吃鸡吧", "Snigger", "Retardant", "Bastardo"}) {
+    for (const char* name : {"烂笔头", "装比赛", "来几吧", "吃鸡吧", "林阴道", "发射精度", "Administration"}) {
         openDialog();
         submit(name);
         EXPECT_FALSE(find("TipWnd")) << name;
