@@ -51,12 +51,12 @@ Vec2 rolePlace(int role, Size stage)
     }
 }
 
-/// Where the speech bubble stands from the figure, clear of Mira's ponytail and Yuki's ears.
+/// Where the speech bubble stands from the figure: higher for the tall figure, and clear of Yuki's ears.
 Vec2 bubbleOffset(int role)
 {
     switch (role) {
     case kTallRole:
-        return {201, 200};
+        return {185, 200};
     case 5:
         return {209, 100};
     default:
