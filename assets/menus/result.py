@@ -3,10 +3,12 @@ from draw import CORAL, GOLD, SKY, solid, star
 from kit import effects, ui
 from kit.icons import ICONS, gleam, sized
 from menus.parts import bonus_box, shield
-from pipeline.layout import LEFT, node, sprite
+from pipeline.layout import LEFT, nested, node, sprite
 
 FLOOR = (620, 520)
 FLOOR_PLACE = (900, 400)
+# Where the floor's figure stands, over its pedestal.
+FIGURE_PLACE = (300, 398)
 STARS = ((-104, 0), (0, 12), (104, 0))
 STARS_Y = 410
 # The stars sweep in from 20 times their size of 136; the game shows this picture for them while they are large.
@@ -43,5 +45,7 @@ def build(out):
     out.picture("menu/result_star_large.png", (SWEEP_STAR, SWEEP_STAR), sized(sweeping_star(), SWEEP_STAR))
     stars = [sprite("menu/result_star.png", name=f"Sprite_s{i}", at=(left + dx, bottom + STARS_Y + dy)) for i, (dx, dy) in enumerate(STARS, 1)]
     bonus = bonus_box(220, (64, 27), node(name="score_text", at=(164, 64)), node(name="coin_text", at=(154, 27)), name="infoBox", at=(190, 88))
-    out.layout("res/csb/WinFloorLayer.csb", shield(), ui.backdrop(), ui.pedestal(400, at=(300, 272)), node(name="node_role", at=(300, 398)), floor(), stars,
+    out.layout("res/csb/WinFloorLayer.csb", shield(), ui.backdrop(), ui.pedestal(400, at=(300, 272)), node(name="node_role", at=FIGURE_PLACE), floor(), stars,
                bonus, ui.push_button("Collect", size=(320, 96), name="btnGet", at=(900, 84)), size=ui.SCREEN)
+    # The first runner on the floor's pedestal, for the win screen.
+    out.layout("res/csb/Boy.csb", nested("res/csb/part_dorvanis.csb", at=FIGURE_PLACE, scale=0.6), size=ui.SCREEN)

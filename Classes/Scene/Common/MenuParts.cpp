@@ -71,31 +71,15 @@ Label* addBonusLabel(Node& parent, Vec2 position)
     return label;
 }
 
-bool StartButtonEffect::init()
+StartButtonGleam addStartButtonGleam(Node& button)
 {
-    const auto addResting = [this](std::string_view file, Vec2 position) {
-        Layout& effect = addLayout(*this, file);
+    const auto addResting = [&button](std::string_view file, Vec2 position) -> Layout& {
+        Layout& effect = addLayout(button, file);
         effect.setPosition(position);
-        return &effect;
+        return effect;
     };
-    m_pStartUpNode = addResting("res/csb/kaishiyouxitexiao_shangb.csb", {180, 58});
-    m_pStartDownNode = &addOneShotEffect(*this, "res/csb/kaishiyouxitexiao_xibu.csb", {180, 50});
-    m_pStartLightNode = addResting("res/csb/kaishikanniu_huanguang.csb", {190, 60});
-    m_pStartUpAction = &m_pStartUpNode->timeline();
-    m_pStartDownAction = &m_pStartDownNode->timeline();
-    m_pStartLightAction = &m_pStartLightNode->timeline();
-    m_pStartDownAction->setOnLastFrame([this] { FinishStartDownCallback(); });
-    schedule(&StartButtonEffect::StartBtnEffect, 4.5f);
-    return true;
-}
-
-void StartButtonEffect::StartBtnEffect(float /*dt*/)
-{
-    m_pStartDownAction->playOnce();
-}
-
-void StartButtonEffect::FinishStartDownCallback()
-{
-    m_pStartUpAction->playOnce();
-    m_pStartLightAction->playOnce();
+    Layout& up = addResting("res/csb/kaishiyouxitexiao_shangb.csb", {180, 58});
+    Layout& down = addOneShotEffect(button, "res/csb/kaishiyouxitexiao_xibu.csb", {180, 50});
+    Layout& light = addResting("res/csb/kaishikanniu_huanguang.csb", {190, 60});
+    return {.down = down, .up = up, .light = light};
 }

@@ -33,20 +33,14 @@ struct SelectionBonus {
 
 Label* addBonusLabel(Node& parent, Vec2 position);
 
-/// The gleam that passes over a start button every few seconds: first below, then above and around.
-class StartButtonEffect : public Node {
-public:
-    static StartButtonEffect* create() { return make<StartButtonEffect>(); }
-    bool init() override;
-
-private:
-    void StartBtnEffect(float dt);
-    void FinishStartDownCallback();
-
-    Layout* m_pStartDownNode = nullptr;
-    Layout* m_pStartUpNode = nullptr;
-    Layout* m_pStartLightNode = nullptr;
-    Timeline* m_pStartDownAction = nullptr;
-    Timeline* m_pStartUpAction = nullptr;
-    Timeline* m_pStartLightAction = nullptr;
+/// The gleam over a start button: the lower part plays first, then the upper part and the ring of light. Only the
+/// lower part has played when it is added.
+struct StartButtonGleam {
+    Layout& down;
+    Layout& up;
+    Layout& light;
 };
+
+StartButtonGleam addStartButtonGleam(Node& button);
+/// How often the gleam passes.
+inline constexpr float kStartButtonGleamSeconds = 4.5f;

@@ -51,12 +51,12 @@ Vec2 rolePlace(int role, Size stage)
     }
 }
 
-/// Where the speech bubble stands from the figure, clear of Mira's ponytail and Yuki's ears.
+/// Where the speech bubble stands from the figure: higher for the tall figure, and clear of Yuki's ears.
 Vec2 bubbleOffset(int role)
 {
     switch (role) {
     case kTallRole:
-        return {201, 200};
+        return {185, 200};
     case 5:
         return {209, 100};
     default:
@@ -124,7 +124,7 @@ void StartScene::initView()
 void StartScene::bindButtons()
 {
     Node& stage = m_pRootNode->child("left_node");
-    onClick(stage, "btnStart", this, &StartScene::btnStartCallback).addChild(StartButtonEffect::create());
+    addStartButtonEffects(onClick(stage, "btnStart", this, &StartScene::btnStartCallback));
     onClick(stage, "shadow_node/btnRole", this, &StartScene::roleBuyCallback);
     onClick(stage, "shadow_node/btnPet", this, &StartScene::petBuyCallback);
     onClick(stage, "shadow_node/btnRide", this, &StartScene::rideBuyCallback);
@@ -132,6 +132,30 @@ void StartScene::bindButtons()
     onClick(*m_pRootNode, "task_btn", this, &StartScene::taskUI);
     Node& gift = onClick(stage, "node_gift/btn_gift", this, &StartScene::buyGiftCallback);
     addLoopingEffect(gift, "res/csb/box_andstart.csb", gift.size().center(), 1).setScale(0.6f);
+}
+
+void StartScene::addStartButtonEffects(Node& button)
+{
+    const StartButtonGleam gleam = addStartButtonGleam(button);
+    m_pStartDownNode = &gleam.down;
+    m_pStartUpNode = &gleam.up;
+    m_pStartLightNode = &gleam.light;
+    m_pStartDownAction = &gleam.down.timeline();
+    m_pStartUpAction = &gleam.up.timeline();
+    m_pStartLightAction = &gleam.light.timeline();
+    m_pStartDownAction->setOnLastFrame([this] { FinishStartDownCallback(); });
+    schedule(&StartScene::StartBtnEffect, kStartButtonGleamSeconds);
+}
+
+void StartScene::StartBtnEffect(float /*dt*/)
+{
+    m_pStartDownAction->playOnce();
+}
+
+void StartScene::FinishStartDownCallback()
+{
+    m_pStartUpAction->playOnce();
+    m_pStartLightAction->playOnce();
 }
 
 void StartScene::decorateShop()

@@ -34,6 +34,9 @@ private:
     void bindButtons();
     void decorateShop();
     void resetPos(Node* sweep);
+    void addStartButtonEffects(Node& button);
+    void StartBtnEffect(float dt);
+    void FinishStartDownCallback();
     void addPropRow(ScrollView& list, int prop, const std::string& description);
     void ShowFlowerPlist();
     void showSpeechBubble(int role, Vec2 figurePlace);
@@ -62,5 +65,11 @@ private:
     Label* m_pBufferLabel1 = nullptr;
     Label* m_pBufferLabel2 = nullptr;
     SayTips* m_pSayTips = nullptr;
+    Layout* m_pStartDownNode = nullptr;
+    Layout* m_pStartUpNode = nullptr;
+    Layout* m_pStartLightNode = nullptr;
+    Timeline* m_pStartDownAction = nullptr;
+    Timeline* m_pStartUpAction = nullptr;
+    Timeline* m_pStartLightAction = nullptr;
     bool m_bViewBuilt = false;
 };

@@ -16,6 +16,7 @@
 #include "Scene/Rewards/GiftOffers.h"
 #include "Scene/Rewards/TreasureHunt.h"
 #include "Scene/Rewards/VipRequest.h"
+#include "Scene/Shop/choosePet.h"
 #include "Scene/Shop/chooseRole.h"
 #include "Scene/Windows/exitGame.h"
 #include "Scene/Windows/setting.h"
@@ -224,6 +225,11 @@ void TitleScene::openTreasureHunt()
 void TitleScene::onGiftLeftUpCallback(Node* /*sender*/)
 {
     openPopUp<chooseRole>(*this, *this);
+}
+
+void TitleScene::onPetCallback(Node* /*sender*/)
+{
+    openPopUp<choosePet>(*this, *this);
 }
 
 void TitleScene::onGiftJisukuangbiaoCallback(Node* /*sender*/)

@@ -32,6 +32,8 @@ private:
     void openContest();
     void openTreasureHunt();
     void onGiftLeftUpCallback(Node* sender);
+    /// Opens the shop of the three flying pets, which no button of this screen offers.
+    void onPetCallback(Node* sender);
     void onGiftJisukuangbiaoCallback(Node* sender);
     void onDiamondCallback(Node* sender);
     void onSign(Node* sender);

@@ -28,6 +28,11 @@ void PetTJUnit::setTJData(const PetInfo& info, int type, bool owned)
     setStar(*m_card, type);
 }
 
+void PetTJUnit::setStar(Node& root, int n)
+{
+    showTypeStars(root, n);
+}
+
 void PetTJUnit::unitClick(Node* /*sender*/)
 {
     if (m_owner)

@@ -29,6 +29,8 @@ public:
     int type() const { return m_type; }
     int id() const { return m_id; }
     bool isOwned() const { return m_owned; }
+    /// Shows the root's row of `n` stars, the type of the pet.
+    void setStar(Node& root, int n);
 
 private:
     void unitClick(Node* sender);

@@ -99,7 +99,7 @@ void showPetPerks(Node& texts, const PetInfo& pet)
         setText(texts, formatText("txt%d", line + 1), lines[line]);
 }
 
-void setStar(Node& card, int type)
+void showTypeStars(Node& card, int type)
 {
     card.child(formatText("star%d", type)).setVisible(true);
 }

@@ -26,4 +26,4 @@ void showPetPictures(Node& card, const PetInfo& pet, bool inColor = true);
 /// Fills the six texts "txt1" to "txt6".
 void showPetPerks(Node& texts, const PetInfo& pet);
 /// Shows the row of stars of that type.
-void setStar(Node& card, int type);
+void showTypeStars(Node& card, int type);

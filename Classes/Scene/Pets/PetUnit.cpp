@@ -23,6 +23,11 @@ void PetUnit::initInfo(const PetInfo& info, int type)
     setPlus(1);
 }
 
+void PetUnit::setStar(Node& root, int n)
+{
+    showTypeStars(root, n);
+}
+
 void PetUnit::setSelected(bool selected)
 {
     m_normalImage->setVisible(!selected);

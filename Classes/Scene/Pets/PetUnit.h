@@ -26,6 +26,8 @@ public:
     void setSelected(bool selected);
     /// A count of 1 is not shown.
     void setPlus(int count);
+    /// Shows the root's row of `n` stars, the type of the pet.
+    void setStar(Node& root, int n);
     /// Greater for rarer pets.
     int sortKey() const { return m_type == 0 ? 6 : m_type; }
 

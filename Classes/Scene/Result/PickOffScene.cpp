@@ -91,8 +91,9 @@ void PickOffScene::showRole()
 {
     const int role = RoleConfig::getStoredRole();
     Node& holder = m_pRoot->child("node_role");
-    // The figures have their origins in different places.
-    const Vec2 place = role == 3 ? Vec2{-20, -100} : role == 4 ? Vec2{-80, 0} : role == 5 ? Vec2{-60, -60} : Vec2{};
+    // The tall figure has its origin higher up than the others; the fox girl's, drawn for the pre-run screen's lower
+    // place, would leave her floating above the pedestal.
+    const Vec2 place = role == 3 ? Vec2{-20, -100} : role == 5 ? Vec2{-60, -60} : Vec2{};
     addRoleFigure(holder, role, place, 1);
     addLoopingEffect(holder, "res/csb/huanbandongz.csb", {0, 100}).setScale(0.85f);
 }

@@ -62,7 +62,8 @@ void ItemShop::initUI()
     }
     showMarks(storedSelection());
     updateWndData();
-    const Vec2 closePlace{m_pBG->width() - kCloseButtonInset.x, m_pBG->height() - kCloseButtonInset.y};
+    const Vec2 corner{m_pBG->width() - kCloseButtonInset.x, m_pBG->height() - kCloseButtonInset.y};
+    const Vec2 closePlace = m_design.closeButton.value_or(corner);
     addButton(*m_pBG, "btnGiftOut.png", closePlace, kNoTag, [this](Node* sender) { closeUI(sender); });
 }
 

@@ -33,6 +33,8 @@ protected:
         /// Without these the items have no introduction.
         std::string_view introductions = {};
         float cancelButtonDrop = 30;
+        /// On "BG"; without it, by the window's top right corner.
+        std::optional<Vec2> closeButton = Vec2{1180, 510};
         std::vector<ShopItem> items;
     };
 

@@ -9,6 +9,8 @@ choosePet::choosePet()
           .descriptionKey = "flying_pet_",
           .buyTexts = "equ/pet_buy.xml",
           .introductions = "equ/pet_explain.xml",
+          // Its window is narrower, for three pets.
+          .closeButton = std::nullopt,
           .items = {{gold(25000), "petAll/0_0_name.png", StatEvent::Pet0Bought},
                     {diamonds(68), "petAll/0_1_name.png", StatEvent::Pet1Bought},
                     {diamonds(115), "petAll/0_2_name.png", StatEvent::Pet2Bought}},

@@ -1,4 +1,5 @@
 #include "Scene/Result/PickOffScene.h"
+#include "Scene/Result/WinScene.h"
 #include "User/CharAttr.h"
 #include "tests/game/menus/MenuTest.h"
 #include "tests/support/ScriptedServer.h"
@@ -122,6 +123,24 @@ TEST_F(Result, AnEndlessRunRecordsOnlyItsOwnBest)
     showFloor(GameMode::Endless);
     EXPECT_EQ(data().getInfiniteMaxScore(), kScore);
     EXPECT_EQ(std::pair(data().getLvStar(2), data().getHisLvScore(2)), std::pair(0, 0));
+}
+
+TEST_F(Result, TheWinScreenShowsALevelsTitleWithoutStarsAndItsButtonsOnlyClick)
+{
+    useMenuResolution();
+    director().replaceScene(WinScene::scene());
+    step();
+    EXPECT_TRUE(find("winTitle"));
+    EXPECT_FALSE(find("inf_title"));
+    EXPECT_THAT(findVisible("result_star.png"), testing::IsEmpty());
+    for (const char* button : {"btnBack", "uponFloor1>add1", "uponFloor2>add2", "uponFloor3>add3", "btnGet"}) {
+        SCOPED_TRACE(button);
+        soundsPlayed().clear();
+        tap(button);
+        EXPECT_THAT(soundsPlayed(), ElementsAre("sounds/m_btn_click.mp3"));
+        EXPECT_TRUE(find("WinScene"));
+    }
+    EXPECT_EQ(purse(), Purse{});
 }
 
 } // namespace
