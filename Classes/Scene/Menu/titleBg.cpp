@@ -85,10 +85,12 @@ void titleBg::initUI()
     setVisible(false);
     m_pRoot = &addLayout(*this, "res/csb/SceneBg.csb");
     m_pCountDown = &m_pRoot->child<Label>("uponFloor1/Text_1_0");
-    onClick(*m_pRoot, "btnBack", this, &titleBg::btnBackCallback);
-    onClick(*m_pRoot, "uponFloor1/add1", this, &titleBg::addLifeCallback).runAction(wobble());
-    onClick(*m_pRoot, "uponFloor2/add2", this, &titleBg::addCoinCallback).runAction(wobble());
-    onClick(*m_pRoot, "uponFloor3/add3", this, &titleBg::addDiamondCallback).runAction(wobble());
+    m_buttons = {&onClick(*m_pRoot, "btnBack", this, &titleBg::btnBackCallback),
+                 &onClick(*m_pRoot, "uponFloor1/add1", this, &titleBg::addLifeCallback),
+                 &onClick(*m_pRoot, "uponFloor2/add2", this, &titleBg::addCoinCallback),
+                 &onClick(*m_pRoot, "uponFloor3/add3", this, &titleBg::addDiamondCallback)};
+    for (Widget* add : std::span(m_buttons).subspan(1))
+        add->runAction(wobble());
     addShines();
     scheduleUpdate();
     schedule("shade", 0, [this](float) { shade(barDimmingOver(*this)); });
@@ -106,6 +108,9 @@ void titleBg::shade(std::uint8_t dimming)
     cascade(*this);
     const auto light = static_cast<std::uint8_t>(255 - dimming);
     setColor({light, light, light, 255});
+    // Dimmed, the bar is part of what the window lies over: a touch on it is a touch beside the window.
+    for (Widget* button : m_buttons)
+        button->setTouchEnabled(dimming == 0);
 }
 
 void titleBg::addShines()

@@ -27,7 +27,7 @@ void addButton(Node& parent, std::string_view picture, Vec2 position, int tag, s
 
 bool ItemShop::init()
 {
-    addDimmer(*this, m_design.dimming);
+    addDimmer(*this, m_design.dimming)->setName(kBarDimmerName);
     initUI();
     return true;
 }
@@ -145,6 +145,7 @@ void ItemShop::markChosen(int index)
 Node* ItemShop::addOfferWindow(int index, void (ItemShop::*accept)(Node*), void (ItemShop::*decline)(Node*), float drop)
 {
     Node* window = addDimmer(*this);
+    window->setName(kBarDimmerName);
     window->setZOrder(kPopUpZ);
     Sprite& panel = addSprite(*window, "buySureBg.png", visibleSize().center());
     panel.setName(kOfferPanel);
