@@ -206,6 +206,7 @@ void ItemShop::openShortfall(int index)
     offer.setPosition(offer.position() - Vec2{0, 24});
     const std::string reason = messageText(m_bGoldShortfall ? "shop_short_of_gold" : "shop_short_of_diamonds");
     Label* heading = panel.addChild(Label::create(reason, kTitleFont, 32));
+    heading->setName("reason");
     heading->setOutline(kInk, 3);
     heading->setPosition(panel.size().center() + Vec2{0, 46});
 
