@@ -120,4 +120,12 @@ TEST_F(Title, AnExchangeDialogsCloseButtonKeepsClearOfTheRoundButtonInTheCornerB
     }
 }
 
+TEST_F(Title, TheCaptionsOfItsLowestCardsKeepClearOfTheScreensFoot)
+{
+    openMenus(LoadMode::Title);
+    wait(2);
+    for (const char* caption : {"vipBtn>caption", "right_show>menu/buddies.png"})
+        EXPECT_GE(until(caption).worldBox().y, 16) << caption;
+}
+
 } // namespace
