@@ -71,6 +71,18 @@ void fitBetween(Node& number, const Node& holder, float left, float right)
     number.setY(number.y() + height * (1 - scale) / 2);
 }
 
+/// A screen drawn before the bar shows a pop-up of its own.
+bool holdsShownPopUpBelow(Node& bar)
+{
+    for (Node* screen : bar.parent()->ownChildren()) {
+        if (screen == &bar)
+            return false;
+        if (const Node* popUp = screen->childByTag(ModalWindowTag); popUp && popUp->isVisible() && screen->isVisible())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool titleBg::init()
@@ -93,7 +105,12 @@ void titleBg::initUI()
         add->runAction(wobble());
     addShines();
     scheduleUpdate();
-    schedule("shade", 0, [this](float) { shade(barDimmingOver(*this)); });
+    schedule("shade", 0, [this](float) {
+        shade(barDimmingOver(*this));
+        // A pop-up that a screen below holds is as modal as one on the scene: the bar waits for it, like all else.
+        for (Widget* button : m_buttons)
+            button->setTouchEnabled(!holdsShownPopUpBelow(*this));
+    });
 }
 
 void titleBg::shade(std::uint8_t dimming)
@@ -108,9 +125,6 @@ void titleBg::shade(std::uint8_t dimming)
     cascade(*this);
     const auto light = static_cast<std::uint8_t>(255 - dimming);
     setColor({light, light, light, 255});
-    // Dimmed, the bar is part of what the window lies over: a touch on it is a touch beside the window.
-    for (Widget* button : m_buttons)
-        button->setTouchEnabled(dimming == 0);
 }
 
 void titleBg::addShines()

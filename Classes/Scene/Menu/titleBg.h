@@ -26,8 +26,7 @@ private:
     void addLifeCallback(Node* sender);
     void addCoinCallback(Node* sender);
     void addDiamondCallback(Node* sender);
-    /// Darkens the bar as much as the dimmers of the windows below it darken the rest, and keeps its buttons from
-    /// answering meanwhile.
+    /// Darkens the bar as much as the dimmers of the windows below it darken the rest.
     void shade(std::uint8_t dimming);
 
     Node* m_pRoot = nullptr;
