@@ -87,7 +87,8 @@ Scene* GameLoading::preLoadScene(int mode)
 
 void GameLoading::showTipAndRunner()
 {
-    addChild(ColorLayer::createCover(kBackdropColor));
+    // Our own: a dusk of the menus' violet, so that no loading shows a bare black screen behind its figure.
+    addChild(ColorLayer::createCover(kBackdropColor))->setName("backdrop");
     // Its ground and its stars go on beside and above the screen in windows of other shapes.
     addLoopingEffect(*this, "res/csb/Loading.csb", {visibleSize().width / 2, 0}).setShownPastDesignArea(true);
     m_pTipLabel = addLine(*this, formatText("info%d", randomInt(1, kTipCount)), {kTipLeft, kTextBaseline});

@@ -47,10 +47,11 @@ def buttons():
 
 def showcase():
     size = (124, 128)
+    # The two cards stand high enough that the captions on their lower edges keep clear of the screen's.
     return node(
         ui.pedestal(400, at=(20, -2)), node(name="pic_flower"), node(name="node_girl", at=(76, 14)), node(name="node_pet", at=(4, -8)),
-        card_button(PINK, size, sprite("pic_head_role5.png", at=(62, 72)), name="petOnly", at=(-50, -158)),
-        card_button(VIOLET, size, node(name="icon", at=(56, 78)), ui.heading("VIP", 24, at=(62, 4), z=1), name="vipBtn", at=(110, -158)),
+        card_button(PINK, size, sprite("pic_head_role5.png", at=(62, 72)), name="petOnly", at=(-50, -146)),
+        card_button(VIOLET, size, node(name="icon", at=(56, 78)), ui.heading("VIP", 24, at=(62, 4), z=1, name="caption"), name="vipBtn", at=(110, -146)),
         name="right_show", at=(1019, 246))
 
 

@@ -18,7 +18,8 @@ def build(out):
     # The game hides the hint once the last offer is in view.
     middle = PANEL[0] / 2
     hint = node(ui.label("Drag for more", at=(middle - 10, 50)), ui.glyph("right", 22, at=(middle + 72, 49)), name="dragHint")
-    out.layout("res/csb/addGoldLayer.csb", ui.frame(PANEL, offers, hint, titles, name="BG"))
+    # Low enough that the close button on its corner keeps clear of the title's round button behind it.
+    out.layout("res/csb/addGoldLayer.csb", ui.frame(PANEL, offers, hint, titles, name="BG", at=(0, -36)))
     # The game looks for the price beside the button, not inside it.
     out.layout("res/csb/shop_cube_3.csb", cell("", ui.icon("gem", 40, at=(58, 36))),
                ui.heading("", 32, name="Text_1", at=(158, 45)), size=CELL)

@@ -35,7 +35,7 @@ AWARDS = {
 # Picture, scale and caption. The first row holds the rare ones.
 SHOWN = (
     ("role/head_4.png", 1.15, ROLES[4].name), ("role/head_3.png", 1.15, ROLES[3].name), ("car/car_2.png", 0.55, RIDES[2].name),
-    ("UI/pic_diamond_18.png", 0.58, "x588"),
+    ("UI/pic_diamond_18.png", 0.58, "Diamonds"),
     ("UI/awardpet/pet_a_0_0.png", 0.8, PETS[0][0].name), ("UI/awardpet/pet_a_2_3.png", 0.8, PETS[2][3].name),
     ("UI/awardpet/pet_a_1_6.png", 0.8, "More pets"), ("UI/xb_box.png", 0.56, "Free hunt"),
     ("UI/pic_gold1.png", 0.55, "Gold"), ("28.png", 0.8, "Lives"), ("3_3.png", 0.62, "Head start"), ("hudun.png", 0.62, "Shield"),
@@ -103,11 +103,15 @@ def prizes():
     def tile(i, picture, scale, caption):
         # The rare prizes of the first row stand in gold frames, in a pulsing light.
         rare = i < 4
+        # The game lights "won" on the prize that a hunt has drawn, in the green that confirms.
+        won = ui.highlight((168, 164), name="won", visible=False, color=LIME[0], at=(75, 73), z=2)
         return ui.inset((150, 146), effects.glow_pulse(150, at=(75, 84)) if rare else None, sprite(picture, scale=scale, at=(75, 86)),
                         ui.heading(caption, 22, GOLD[0] if rare else WHITE, at=(75, 20)),
-                        ui.highlight((156, 152), at=(75, 73)) if rare else None, at=(111 + 160 * (i % 4), 422 - 154 * (i // 4)))
+                        ui.highlight((156, 152), at=(75, 73)) if rare else None, won, name=f"prize{i}",
+                        at=(111 + 160 * (i % 4), 422 - 154 * (i // 4)))
 
-    return ui.window("Treasure Hunt", (702, 552), [tile(i, *shown) for i, shown in enumerate(SHOWN)], close=None, at=(410, 310))
+    return ui.window("Treasure Hunt", (702, 552), [tile(i, *shown) for i, shown in enumerate(SHOWN)], close=None, name="prizes",
+                     at=(410, 310))
 
 
 def stage():

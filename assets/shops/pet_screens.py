@@ -84,7 +84,8 @@ def hatching_panel():
 
 def twins_panel():
     words = "Hatched a pet that you already have?\nKeep it, and its card counts it.\nTwins bring no extra bonus."
-    return veil(ui.window("Twins", (640, 360), ui.paragraph(words, (540, 150), 30, at=(320, 214)), close=None),
+    # Its top and its ribbon lie on those of the pets' window, so that no other ribbon peeks out above its own.
+    return veil(ui.window("Twins", (640, 400), ui.paragraph(words, (540, 150), 30, at=(320, 214)), close=None, at=(640, 406)),
                 ui.push_button("OK", hue=LIME, name="closeBtn", at=(640, 256)), name="combineTips")
 
 

@@ -26,20 +26,21 @@ ColorLayer* addDimmer(Node& window, std::uint8_t alpha)
 
 namespace {
 
-std::uint8_t shownDimming(Node& node)
+/// The share of the light that the shown bar dimmers in the node let through.
+float lightThrough(Node& node)
 {
     if (!node.isVisible())
-        return 0;
-    std::uint8_t alpha = 0;
+        return 1;
+    float light = 1;
     if (node.name() == kBarDimmerName) {
         if (auto* layer = dynamic_cast<ColorLayer*>(&node))
-            alpha = static_cast<std::uint8_t>(layer->opacity());
+            light = 1 - layer->opacity() / 255.0f;
         else if (auto* panel = dynamic_cast<Panel*>(&node))
-            alpha = panel->fill().a;
+            light = 1 - panel->fill().a / 255.0f;
     }
     for (Node* child : node.ownChildren())
-        alpha = std::max(alpha, shownDimming(*child));
-    return alpha;
+        light *= lightThrough(*child);
+    return light;
 }
 
 } // namespace
@@ -52,14 +53,15 @@ std::uint8_t barDimmingOver(Node& node)
         screen = screen->parent();
     if (!scene || screen->parent() != scene || !node.isShown())
         return 0;
-    std::uint8_t alpha = 0;
-    // The screens drawn before this one, whose windows it would otherwise stand bright above.
+    float light = 1;
+    // The screens drawn before this one, whose windows it would otherwise stand bright above. A window over another
+    // darkens it further.
     for (Node* other : scene->ownChildren()) {
         if (other == screen)
             break;
-        alpha = std::max(alpha, shownDimming(*other));
+        light *= lightThrough(*other);
     }
-    return alpha;
+    return static_cast<std::uint8_t>(std::lround(255 * (1 - light)));
 }
 
 InputListener* swallowTouches(Node& window)

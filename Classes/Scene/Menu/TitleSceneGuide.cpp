@@ -72,10 +72,10 @@ void TitleScene::showSpotlight()
         const Size button = m_pGuideButton->boundingBox().size();
         const bool isInHole = Rect{kGuideButtonPlace - button.center(), button}.contains(touch.location);
         m_pGuideListener->touch.swallows = !isInHole;
-        // A hidden title shares its scene with the chapter and pre-run screens, which must keep their touches.
-        if (isInHole && isVisible())
+        // No touch comes down to a hidden title: the chapter and pre-run screens above it take them all.
+        if (isInHole)
             m_pGuideListener->remove();
-        return isVisible();
+        return true;
     }});
 }
 

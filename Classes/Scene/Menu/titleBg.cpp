@@ -71,6 +71,18 @@ void fitBetween(Node& number, const Node& holder, float left, float right)
     number.setY(number.y() + height * (1 - scale) / 2);
 }
 
+/// A screen drawn before the bar shows a pop-up of its own.
+bool holdsShownPopUpBelow(Node& bar)
+{
+    for (Node* screen : bar.parent()->ownChildren()) {
+        if (screen == &bar)
+            return false;
+        if (const Node* popUp = screen->childByTag(ModalWindowTag); popUp && popUp->isVisible() && screen->isVisible())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool titleBg::init()
@@ -85,13 +97,20 @@ void titleBg::initUI()
     setVisible(false);
     m_pRoot = &addLayout(*this, "res/csb/SceneBg.csb");
     m_pCountDown = &m_pRoot->child<Label>("uponFloor1/Text_1_0");
-    onClick(*m_pRoot, "btnBack", this, &titleBg::btnBackCallback);
-    onClick(*m_pRoot, "uponFloor1/add1", this, &titleBg::addLifeCallback).runAction(wobble());
-    onClick(*m_pRoot, "uponFloor2/add2", this, &titleBg::addCoinCallback).runAction(wobble());
-    onClick(*m_pRoot, "uponFloor3/add3", this, &titleBg::addDiamondCallback).runAction(wobble());
+    m_buttons = {&onClick(*m_pRoot, "btnBack", this, &titleBg::btnBackCallback),
+                 &onClick(*m_pRoot, "uponFloor1/add1", this, &titleBg::addLifeCallback),
+                 &onClick(*m_pRoot, "uponFloor2/add2", this, &titleBg::addCoinCallback),
+                 &onClick(*m_pRoot, "uponFloor3/add3", this, &titleBg::addDiamondCallback)};
+    for (Widget* add : std::span(m_buttons).subspan(1))
+        add->runAction(wobble());
     addShines();
     scheduleUpdate();
-    schedule("shade", 0, [this](float) { shade(barDimmingOver(*this)); });
+    schedule("shade", 0, [this](float) {
+        shade(barDimmingOver(*this));
+        // A pop-up that a screen below holds is as modal as one on the scene: the bar waits for it, like all else.
+        for (Widget* button : m_buttons)
+            button->setTouchEnabled(!holdsShownPopUpBelow(*this));
+    });
 }
 
 void titleBg::shade(std::uint8_t dimming)

@@ -26,11 +26,13 @@ private:
     void addLifeCallback(Node* sender);
     void addCoinCallback(Node* sender);
     void addDiamondCallback(Node* sender);
-    /// Darkens the bar as much as the dimmer of a window below it darkens the rest.
+    /// Darkens the bar as much as the dimmers of the windows below it darken the rest.
     void shade(std::uint8_t dimming);
 
     Node* m_pRoot = nullptr;
     Label* m_pCountDown = nullptr;
+    /// The way back, then the three "+" buttons.
+    std::array<Widget*, 4> m_buttons{};
     float m_fTickTime = 0;
     std::uint8_t m_nDimming = 0;
 };

@@ -19,6 +19,8 @@ constexpr int kHuntPrice = 20;
 
 struct Award {
     int id;
+    /// The place of its prize on the board, counted from the top left.
+    int tile;
     Prize prize;
     std::string_view textKey;
     /// A role shows its animated figure instead, placed so that it stands in the middle of the light.
@@ -33,25 +35,25 @@ constexpr Prize pet(int type, int index)
 
 // The ids are those of "desxml/starttype.xml".
 constexpr std::array kAwards{
-    Award{1, {Prize::Role, 238, 4}, "award_1", {}, {-41, -24}},
-    Award{2, {Prize::Role, 198, 3}, "award_2", {}, {29, -104}},
-    Award{3, {Prize::Diamonds, 588}, "vip_ZS_588", "UI/pic_diamond_18.png"},
-    Award{4, {Prize::Ride, 120, 2}, "award_4", "car/car_2.png"},
-    Award{5, pet(1, 6), "award_5", "UI/awardpet/pet_a_1_6.png"},
-    Award{6, pet(1, 3), "award_6", "UI/awardpet/pet_a_1_3.png"},
-    Award{7, pet(2, 3), "award_7", "UI/awardpet/pet_a_2_3.png"},
-    Award{8, pet(1, 5), "award_8", "UI/awardpet/pet_a_1_5.png"},
-    Award{9, pet(1, 4), "award_9", "UI/awardpet/pet_a_1_4.png"},
-    Award{10, pet(0, 0), "award_10", "UI/awardpet/pet_a_0_0.png"},
-    Award{12, {Prize::Gold, 500}, "xb_coin500", "UI/pic_gold1.png"},
-    Award{13, {Prize::Lives, 20}, "xb_hp20", "28.png"},
-    Award{14, {Prize::Diamonds, 2}, "xb_diamond2", "UI/pic_diamond_16.png"},
-    Award{15, {Prize::Lives, 5}, "xb_hp5", "28.png"},
-    Award{16, {Prize::Gold, 200}, "xb_coin200", "UI/pic_gold1.png"},
-    Award{17, {Prize::FreeHunt}, "xb_again", "UI/xb_box.png"},
-    Award{18, {Prize::Prop, 1, PropId::Rush}, "xb_cc", "3_3.png"},
-    Award{19, {Prize::Prop, 1, PropId::Shield}, "xb_hd", "hudun.png"},
-    Award{20, {Prize::Gold, 20}, "xb_coin20", "UI/pic_gold3.png"},
+    Award{1, 0, {Prize::Role, 238, 4}, "award_1", {}, {-41, -24}},
+    Award{2, 1, {Prize::Role, 198, 3}, "award_2", {}, {29, -104}},
+    Award{3, 3, {Prize::Diamonds, 588}, "vip_ZS_588", "UI/pic_diamond_18.png"},
+    Award{4, 2, {Prize::Ride, 120, 2}, "award_4", "car/car_2.png"},
+    Award{5, 6, pet(1, 6), "award_5", "UI/awardpet/pet_a_1_6.png"},
+    Award{6, 6, pet(1, 3), "award_6", "UI/awardpet/pet_a_1_3.png"},
+    Award{7, 5, pet(2, 3), "award_7", "UI/awardpet/pet_a_2_3.png"},
+    Award{8, 6, pet(1, 5), "award_8", "UI/awardpet/pet_a_1_5.png"},
+    Award{9, 6, pet(1, 4), "award_9", "UI/awardpet/pet_a_1_4.png"},
+    Award{10, 4, pet(0, 0), "award_10", "UI/awardpet/pet_a_0_0.png"},
+    Award{12, 8, {Prize::Gold, 500}, "xb_coin500", "UI/pic_gold1.png"},
+    Award{13, 9, {Prize::Lives, 20}, "xb_hp20", "28.png"},
+    Award{14, 3, {Prize::Diamonds, 2}, "xb_diamond2", "UI/pic_diamond_16.png"},
+    Award{15, 9, {Prize::Lives, 5}, "xb_hp5", "28.png"},
+    Award{16, 8, {Prize::Gold, 200}, "xb_coin200", "UI/pic_gold1.png"},
+    Award{17, 7, {Prize::FreeHunt}, "xb_again", "UI/xb_box.png"},
+    Award{18, 10, {Prize::Prop, 1, PropId::Rush}, "xb_cc", "3_3.png"},
+    Award{19, 11, {Prize::Prop, 1, PropId::Shield}, "xb_hd", "hudun.png"},
+    Award{20, 8, {Prize::Gold, 20}, "xb_coin20", "UI/pic_gold3.png"},
 };
 
 const Award* findAward(int id)
@@ -89,7 +91,9 @@ bool TreasureHunt::init()
 {
     setName(kName);
     GameData::getInstance()->SetTitleBgVisible(true);
-    m_pStage = &addLoopingEffect(*this, "res/csb/XbScene.csb").child("xbCon/xbRightCon");
+    Node& board = addLoopingEffect(*this, "res/csb/XbScene.csb").child("xbCon");
+    m_pStage = &board.child("xbRightCon");
+    m_pPrizes = &board.child("prizes");
     m_pPaidButton = &onClick(*m_pStage, "xbBtn", this, &TreasureHunt::onClickXB);
     m_pFreeButton = &onClick(*m_pStage, "btn_free_xunbao", this, &TreasureHunt::onClickFreeXB);
     m_pCountLabel =
@@ -154,6 +158,7 @@ void TreasureHunt::startOpening()
 {
     // In the frame that takes the price or the free hunt, so that no moment leaves the one without the other.
     m_nAward = drawAndGrant();
+    markWon(kNoAward);
     showOpening(true);
     m_pOpening = &addOneShotEffect(*m_pStage, "res/csb/kaibaoxiangtexiao.csb", {204, 360});
     m_pOpening->timeline().setOnLastFrame([this] { finishActionCallback(); });
@@ -181,10 +186,18 @@ void TreasureHunt::XbCallback()
 {
     CommonAwardLayer& popUp = *runningScene()->addChild(CommonAwardLayer::create(), kTopmostZ);
     popUp.m_pAwardPic1->setFrame(nullptr);
+    markWon(m_nAward);
     if (const Award* award = findAward(std::exchange(m_nAward, kNoAward)))
         showAward(popUp, *award);
     _updateBtn();
     GameData::getInstance()->UpdateMoney();
+}
+
+void TreasureHunt::markWon(int awardId)
+{
+    const Award* award = findAward(awardId);
+    for (int tile = 0; Node* prize = m_pPrizes->childByName(formatText("prize%d", tile)); ++tile)
+        prize->child("won").setVisible(award && award->tile == tile);
 }
 
 int TreasureHunt::Gen(const std::vector<_tagWeights>& weights)

@@ -28,12 +28,16 @@ private:
     void onClickFreeXB(Node* sender);
     void startOpening();
     void showOpening(bool opening);
+    /// Lights the prize of that award on the board, and no other.
+    void markWon(int awardId);
     void finishActionCallback();
     /// Shows the award that the hunt has paid.
     void XbCallback();
     void _updateBtn() { updateWnd(); }
 
     Node* m_pStage = nullptr;
+    /// The board of prizes, on which the last hunt's prize is lit.
+    Node* m_pPrizes = nullptr;
     Widget* m_pPaidButton = nullptr;
     Widget* m_pFreeButton = nullptr;
     Label* m_pCountLabel = nullptr;

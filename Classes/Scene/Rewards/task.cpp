@@ -54,7 +54,7 @@ void addDescription(Node& row, std::string_view text)
 
 bool task::init()
 {
-    addDimmer(*this, 100);
+    addDimmer(*this, 100)->setName(kBarDimmerName);
     Layout& root = addLayout(*this, "res/csb/task.csb", 1);
     m_pList = &root.child<ScrollView>("ScrollView_1");
     addButton(root, "btnGiftOut.png", {1070, 560}, std::bind_front(&task::closeUI, this));

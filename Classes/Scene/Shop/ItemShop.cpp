@@ -27,7 +27,7 @@ void addButton(Node& parent, std::string_view picture, Vec2 position, int tag, s
 
 bool ItemShop::init()
 {
-    addDimmer(*this, m_design.dimming);
+    addDimmer(*this, m_design.dimming)->setName(kBarDimmerName);
     initUI();
     return true;
 }
@@ -146,6 +146,7 @@ void ItemShop::markChosen(int index)
 Node* ItemShop::addOfferWindow(int index, void (ItemShop::*accept)(Node*), void (ItemShop::*decline)(Node*), float drop)
 {
     Node* window = addDimmer(*this);
+    window->setName(kBarDimmerName);
     window->setZOrder(kPopUpZ);
     Sprite& panel = addSprite(*window, "buySureBg.png", visibleSize().center());
     panel.setName(kOfferPanel);
@@ -206,6 +207,7 @@ void ItemShop::openShortfall(int index)
     offer.setPosition(offer.position() - Vec2{0, 24});
     const std::string reason = messageText(m_bGoldShortfall ? "shop_short_of_gold" : "shop_short_of_diamonds");
     Label* heading = panel.addChild(Label::create(reason, kTitleFont, 32));
+    heading->setName("reason");
     heading->setOutline(kInk, 3);
     heading->setPosition(panel.size().center() + Vec2{0, 46});
 

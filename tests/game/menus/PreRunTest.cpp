@@ -82,4 +82,39 @@ TEST_F(PreRun, APropIsBoughtWhileTheGoldLasts)
     EXPECT_EQ(textOf("prop0>yaundian.png"), std::to_string(owned + 1));
 }
 
+TEST_F(PreRun, ItsWindowsDimTheCurrencyBarAsMuchAsAllElseAndStillItsButtons)
+{
+    const struct {
+        const char *opener, *window;
+        std::uint8_t light;
+    } cases[]{{"task_btn", "task.csb", 155}, {"btnRole", "chooseRole", 55}, {"btnRide", "chooseRide", 105}};
+    for (const auto& c : cases) {
+        openMenus(LoadMode::StartScreen);
+        Node& bar = until("titleBg>SceneBg.csb");
+        tap(std::string("StartScene>") + c.opener);
+        until(c.window);
+        step();
+        EXPECT_EQ(bar.displayedColor(), (Color{c.light, c.light, c.light})) << c.window;
+        tap("titleBg>add2");
+        tap("titleBg>btnBack");
+        EXPECT_FALSE(find("addGOLD")) << c.window;
+        EXPECT_TRUE(find(c.window)) << c.window;
+    }
+}
+
+TEST_F(PreRun, AShopsConfirmationDarkensTheCurrencyBarFurtherUntilItCloses)
+{
+    openMenus(LoadMode::StartScreen, {.gold = 30000});
+    Node& bar = until("titleBg>SceneBg.csb");
+    tap("StartScene>btnRole");
+    tap("chooseRole>@1>button_gold");
+    until("busure.png");
+    step();
+    // The shop's #000000c8, then the confirmation's.
+    EXPECT_EQ(bar.displayedColor(), (Color{12, 12, 12}));
+    tap("offerPanel>btnGiftOut.png");
+    step();
+    EXPECT_EQ(bar.displayedColor(), (Color{55, 55, 55}));
+}
+
 } // namespace

@@ -104,4 +104,28 @@ TEST_F(Title, OffersTheSignInBoardOnceADay)
     }
 }
 
+TEST_F(Title, AnExchangeDialogsCloseButtonKeepsClearOfTheRoundButtonInTheCornerBehindIt)
+{
+    const struct {
+        int loadMode;
+        const char *opener, *behind;
+    } cases[]{{LoadMode::Title, "btn_diamond", "btn_guide"}, {LoadMode::StartScreen, "titleBg>add2", "btnOut"}};
+    for (const auto& c : cases) {
+        openMenus(c.loadMode);
+        wait(1);
+        const Rect behind = until(c.behind).worldBox();
+        tap(c.opener);
+        wait(0.5f);
+        EXPECT_FALSE(until("@9999>btnGiftOut.png").worldBox().intersects(behind)) << c.opener;
+    }
+}
+
+TEST_F(Title, TheCaptionsOfItsLowestCardsKeepClearOfTheScreensFoot)
+{
+    openMenus(LoadMode::Title);
+    wait(2);
+    for (const char* caption : {"vipBtn>caption", "right_show>menu/buddies.png"})
+        EXPECT_GE(until(caption).worldBox().y, 16) << caption;
+}
+
 } // namespace

@@ -130,4 +130,23 @@ TEST_F(TreasureHuntTest, AnOpeningCutShortByLeavingTheStageHasPaidAndEndsNoLater
     EXPECT_TRUE(find<Widget>("xbBtn")->isEnabled());
 }
 
+TEST_F(TreasureHuntTest, TheBoardLightsThePrizeThatTheHuntDrewAndNoOther)
+{
+    // Award id and the caption of its prize on the board.
+    const std::pair<int, const char*> cases[]{{1, "Pepper"},     {3, "Diamonds"}, {14, "Diamonds"}, {8, "More pets"},
+                                              {17, "Free hunt"}, {20, "Gold"},    {15, "Lives"},    {19, "Shield"}};
+    for (const auto& [award, caption] : cases) {
+        huntFor(award);
+        const auto lit = findVisible("prizes>won");
+        ASSERT_EQ(lit.size(), 1u) << award;
+        const Label* shown = nullptr;
+        for (Node* part : lit.front()->parent()->children())
+            if (auto* label = dynamic_cast<Label*>(part))
+                shown = label;
+        ASSERT_TRUE(shown) << award;
+        EXPECT_EQ(shown->text(), caption) << award;
+        tap("CommonAwardLayer>btn_getaward");
+    }
+}
+
 } // namespace

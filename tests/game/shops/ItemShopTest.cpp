@@ -45,6 +45,8 @@ protected:
             open<Shop>();
             setBalance({price.isDiamonds, price.amount - 1});
             tapPrice(index, price);
+            // Our own heading and hint around the offer's text, which alone would not say why OK leads elsewhere.
+            EXPECT_EQ(textOf("@33333>reason"), price.isDiamonds ? "Not enough diamonds" : "Not enough gold");
             EXPECT_THAT(textOf("@33333>nextStep"), HasSubstr(price.isDiamonds ? "diamond packs" : "gold exchange"));
             tap("@33333>busure.png");
             EXPECT_TRUE(hasTopUpDialog(*runningScene(), price.isDiamonds));

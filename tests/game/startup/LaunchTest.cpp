@@ -163,6 +163,19 @@ TEST_F(Launch, EachLoadingModeShowsItsOwnScreens)
     }
 }
 
+TEST_F(Launch, EveryLoadingStandsOnAnOpaqueBackdropOverTheWholeScreen)
+{
+    launch();
+    for (const int mode : {LoadMode::Title, LoadMode::Run}) {
+        director().replaceScene(mode == LoadMode::Run ? GameLoading::scene() : GameLoading::preLoadScene(mode));
+        const auto& backdrop = until("GameLoading>backdrop");
+        EXPECT_EQ(backdrop.opacity(), 255) << mode;
+        const Rect box = backdrop.worldBox();
+        EXPECT_TRUE(box.contains({0, 0}) && box.contains({visibleSize().width, visibleSize().height})) << mode;
+        untilGone("GameLoading");
+    }
+}
+
 TEST_F(Launch, DamagedSheetsAreNamedAndDoNotHoldUpTheLoading)
 {
     const std::array damaged{"hudun.png", "dragon.png", "eat.png"};
