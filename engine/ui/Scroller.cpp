@@ -76,7 +76,10 @@ void Scroller::setOffset(float offset)
 {
     offset = std::clamp(offset, 0.0f, range());
     const Vec2 start{0, height() - m_inner->height()};
+    const Vec2 was = m_inner->position();
     m_inner->setPosition(start + (m_direction == Direction::Vertical ? Vec2{0, offset} : Vec2{-offset, 0}));
+    if (m_onScroll && m_inner->position() != was)
+        m_onScroll(this);
 }
 
 float Scroller::range() const

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Panel.h"
 
+#include <functional>
+
 namespace engine {
 
 enum class Direction { Vertical, Horizontal };
@@ -27,6 +29,8 @@ public:
     void drop();
     /// The content cannot move any further towards its end.
     bool isAtEnd() const { return offset() >= range() - 1; }
+    /// Heard each time the content moves, by a finger or on its own.
+    void setOnScroll(std::function<void(Node* sender)> listener) { m_onScroll = std::move(listener); }
 
 protected:
     Node& container() override { return *m_inner; }
@@ -47,6 +51,7 @@ private:
     float travel(const Touch& touch) const;
 
     Node* m_inner;
+    std::function<void(Node*)> m_onScroll;
     Direction m_direction;
     float m_grabOffset = 0;
     float m_lastOffset = 0;

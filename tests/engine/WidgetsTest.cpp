@@ -213,15 +213,25 @@ TEST_F(Widgets, AListWithASnapStepComesToRestWithItsCellsWhole)
     }
 }
 
-TEST_F(Widgets, AFlickGlidesToRestAndNeverPastTheEnds)
+TEST_F(Widgets, AFlickGlidesToRestAndNeverPastTheEndsAndIsHeardUntilItRests)
 {
     ScrollView& list = addList(scene());
+    int moves = 0;
+    list.setOnScroll([&](Node* sender) {
+        EXPECT_EQ(sender, &list);
+        ++moves;
+    });
     drag({100, 100}, {100, 200});
+    EXPECT_GT(moves, 0) << "the finger's move";
+    const int byFinger = moves;
     frames(120);
+    EXPECT_GT(moves, byFinger) << "the glide";
     const float rest = list.inner().y();
     EXPECT_GT(rest, -550);
+    const int atRest = moves;
     frames(10);
     EXPECT_EQ(list.inner().y(), rest);
+    EXPECT_EQ(moves, atRest);
 
     drag({100, 10}, {100, 700});
     frames(120);

@@ -94,7 +94,9 @@ bool PetRoleOnly::init()
     onClick(*m_wrongRolePanel, "closeTipsBtn", this, &PetRoleOnly::onCloseErrorTips);
 
     onClick(layout, "Panel_1/closeBtn", this, &PetRoleOnly::onClose);
-    addCells(layout.child<ScrollView>("Panel_1/petContain1"));
+    auto& list = layout.child<ScrollView>("Panel_1/petContain1");
+    list.setOnScroll([this](Node* sender) { onScrollMoveEvent(sender); });
+    addCells(list);
     return true;
 }
 
@@ -122,6 +124,8 @@ void PetRoleOnly::addCells(ScrollView& list)
 
 void PetRoleOnly::Callback_Index(int pet)
 {
+    if (m_tapsHeld)
+        return;
     const int ownPet = std::clamp(RoleConfig::getStoredRole(), 0, kPetCount - 1) + 1;
     if (pet != ownPet) {
         Node& name = m_wrongRolePanel->child("petName");

@@ -54,9 +54,13 @@ private:
     void onCloseTips(Node* sender);
     void onCloseErrorTips(Node*) { m_wrongRolePanel->setVisible(false); }
     void onClose(Node* sender);
+    /// The list has moved: taps count again.
+    void onScrollMoveEvent(Node*) { m_tapsHeld = false; }
 
     std::vector<petRoleUit*> m_cells;
     Node* m_confirmation = nullptr;
     Node* m_wrongRolePanel = nullptr;
     int m_pendingPet = 0;
+    /// While set, a tapped pet is not chosen. Nothing holds taps yet: a finger that drags the list taps no card anyway.
+    bool m_tapsHeld = false;
 };
