@@ -66,10 +66,10 @@ def inset_face(w, h, radius=18, opacity=0.45):
     return flat(centred_box(w - 2, h - 2, min(radius, h / 2 - 1)), INK, opacity)
 
 
-def highlight_face(w, h):
+def highlight_face(w, h, hue=GOLD):
     """A bright frame to lay over what is selected."""
     path = centred_box(w - 16, h - 16, 20)
-    return line(path, GOLD[0], 15, 0.3) + line(path, INK, 10) + line(path, GOLD[1], 5.5)
+    return line(path, hue[0], 15, 0.3) + line(path, INK, 10) + line(path, hue[1], 5.5)
 
 
 def tab_face(w, h, hue):

@@ -45,6 +45,7 @@ def _surfaces(piece):
     piece("inset", (44, 44), faces.inset_face(44, 44))
     piece("pill", (40, 32), faces.inset_face(40, 32, opacity=0.72))
     piece("highlight", (72, 72), faces.highlight_face(72, 72))
+    piece("highlight_won", (72, 72), faces.highlight_face(72, 72, LIME))
     piece("tab_on", (60, 56), faces.tab_face(60, 56, GOLD))
     piece("tab_off", (60, 56), faces.tab_face(60, 56, NIGHT))
     piece("track", (36, 28), faces.track_face(36, 28))

@@ -92,9 +92,9 @@ def pill(size, *children, **fields):
     return image("kit/pill.png", *children, size=size, slice=(17, 15, 17, 15), **fields)
 
 
-def highlight(size, **fields):
-    """A gold frame for what is selected; make it 12 larger than that."""
-    return image("kit/highlight.png", size=size, slice=(32, 32, 32, 32), **fields)
+def highlight(size, won=False, **fields):
+    """A gold frame for what is selected, or a green one for what was won; make it 12 larger than that."""
+    return image("kit/highlight_won.png" if won else "kit/highlight.png", size=size, slice=(32, 32, 32, 32), **fields)
 
 
 def pedestal(width=400, **fields):

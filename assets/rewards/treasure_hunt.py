@@ -104,7 +104,8 @@ def prizes():
         # The rare prizes of the first row stand in gold frames, in a pulsing light.
         rare = i < 4
         # The game lights "won" on the prize that a hunt has drawn, in the green that confirms.
-        won = ui.highlight((168, 164), name="won", visible=False, color=LIME[0], at=(75, 73), z=2)
+        won = ui.highlight((168, 164), won=True, name="won", visible=False, at=(75, 73), z=2,
+                           keys={"opacity": sway(140, 255, effects.LOOP, 2)})
         return ui.inset((150, 146), effects.glow_pulse(150, at=(75, 84)) if rare else None, sprite(picture, scale=scale, at=(75, 86)),
                         ui.heading(caption, 22, GOLD[0] if rare else WHITE, at=(75, 20)),
                         ui.highlight((156, 152), at=(75, 73)) if rare else None, won, name=f"prize{i}",
