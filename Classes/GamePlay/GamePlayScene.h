@@ -235,7 +235,10 @@ private:
 
     // GamePlaySceneMaps.cpp
     std::string nextSegmentName();
-    void createTMXTiledMap();
+    /// Appends the next segment.
+    void createTMXTiledMap() { createTMXTiledMap(m_nMapCount); }
+    /// The same; the count of segments so far that it is given plays no part.
+    void createTMXTiledMap(int segmentsSoFar);
     void findGroupObj(TileMap& map, std::string_view groupName, int tag);
     Node* getEnemySprite(int x, int y, int kind);
     Node* makeSpringPlate();

@@ -74,7 +74,7 @@ std::string GamePlayScene::nextSegmentName()
     return m_pMapControl->getTmxName();
 }
 
-void GamePlayScene::createTMXTiledMap()
+void GamePlayScene::createTMXTiledMap(int)
 {
     ++m_nMapCount;
     const std::string name = nextSegmentName();

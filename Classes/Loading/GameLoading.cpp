@@ -47,7 +47,8 @@ void addFramesOf(Texture& texture, const std::string& path)
     spriteFrames().addSheet(sheetOf(path), &texture);
 }
 
-void addRunFramesOf(Texture& texture)
+/// False, with a message, when the sheet cannot be told by its path.
+bool addRunFramesOf(Texture& texture)
 {
     const std::string path = textures().pathOf(texture);
     if (path.empty())
@@ -56,6 +57,7 @@ void addRunFramesOf(Texture& texture)
         showMessageBox("<= 5", "");
     else
         addFramesOf(texture, path);
+    return path.size() > 5;
 }
 
 } // namespace
@@ -154,7 +156,8 @@ void GameLoading::update(float)
         requestNext(m_dqBattleFileName, m_bBattleLoading, &GameLoading::progressLoadCallback);
 }
 
-// A file that fails has been logged by the cache. It counts like any other, or the scene would wait for ever.
+// A file that fails has been logged by the cache. It counts like any other, or the scene would wait for ever; only a
+// run sheet that shows a message is not counted.
 void GameLoading::requestNext(LoadConf::FileNames& queue, bool& requesting, Completion completion)
 {
     const std::string file = std::move(queue.front());
@@ -182,8 +185,8 @@ void GameLoading::preloadUISourceCallabck(Texture* texture)
 
 void GameLoading::progressLoadCallback(Texture* texture)
 {
-    if (texture)
-        addRunFramesOf(*texture);
+    if (texture && !addRunFramesOf(*texture))
+        return;
     if (++m_nBattleLoaded == m_nBattleTotal)
         loadCompleteGame();
 }

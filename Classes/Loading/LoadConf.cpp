@@ -20,7 +20,6 @@ void LoadConf::Init()
         "Rank/tianti_bg/btn_duizhan_inner.png", "Rank/tianti_bg/pic_tianti_list_bg.png", "toolsFloor.png",
         "Rank/tianti_bg/pic_tianti_info_bg.png", "Rank/tianti_bg/pic_quanguo_bg.png",
         "Rank/tianti_bg/pic_award_bg532.png", "TitleSceneBg.png", "10.png", "Rank/tianti_bg/pic_tianti_bg.png",
-        "Rank/tianti_bg/pic_tianti_bg_wide.png",
         "UI/cloudbg.png", "car/car_1_1.png", "car/car_2_1.png", "car/car_3.png", "toolsInfoBox.png", "UI/pic_vip1.png",
         "UI/pic_vip2.png", "UI/pic_vip3.png", "UI/pic_gold1.png", "28.png", "3_3.png", "hudun.png", "UI/xb_box.png",
         "UI/pic_gold3.png",

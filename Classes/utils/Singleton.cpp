@@ -14,8 +14,12 @@ std::deque<std::function<void()>>& resets()
 
 void logAssertion(std::string_view function, std::source_location where)
 {
-    logError(formatText("%s function:%s line:%d", where.file_name(), std::string(function).c_str(),
-                        static_cast<int>(where.line())));
+    logAssertion(function, static_cast<int>(where.line()), where);
+}
+
+void logAssertion(std::string_view function, int line, std::source_location where)
+{
+    logError(formatText("%s function:%s line:%d", where.file_name(), std::string(function).c_str(), line));
 }
 
 void ResetWithGame::add(std::function<void()> reset)

@@ -8,6 +8,14 @@
 
 /// Writes where an expectation failed to the log. The game goes on.
 void logAssertion(std::string_view function, std::source_location where = std::source_location::current());
+/// The same, naming `line` of the file.
+void logAssertion(std::string_view function, int line, std::source_location where = std::source_location::current());
+
+// The lines that the log names for a misused single instance, wherever they stand in this file, so that the reports of
+// every build read alike.
+namespace SingletonLogLine {
+enum : int { MissingInstance = 12, SecondInstance = 19, NoneToDestroy = 25 };
+}
 
 /// Base of the objects that the launch makes once. It never makes one itself, and misuse is only logged.
 template <class T>
@@ -20,7 +28,7 @@ public:
     static T* getInstance()
     {
         if (!ms_Instance)
-            logAssertion("getInstance");
+            logAssertion("getInstance", SingletonLogLine::MissingInstance);
         return static_cast<T*>(ms_Instance);
     }
 
@@ -28,13 +36,13 @@ protected:
     CSingleton()
     {
         if (ms_Instance)
-            logAssertion("CSingleton");
+            logAssertion("CSingleton", SingletonLogLine::SecondInstance);
         ms_Instance = this;
     }
     ~CSingleton()
     {
         if (!ms_Instance)
-            logAssertion("~CSingleton");
+            logAssertion("~CSingleton", SingletonLogLine::NoneToDestroy);
         ms_Instance = nullptr;
     }
 

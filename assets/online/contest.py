@@ -3,7 +3,7 @@ from draw import CREAM, GOLD, PINK, SKY, VIOLET, line, place, solid, title
 from kit import effects, ui
 from kit.icons import coin, gem, trophy
 from kit.treasure import coin_stacks
-from online.emblems import PARTY, STADIUM, WIDE_STADIUM
+from online.emblems import PARTY, STADIUM, stadium_margins
 from pipeline.layout import LEFT, node, sprite
 
 BANNER = "Rank/tianti_bg/pic_quanguo_bg.png"
@@ -22,7 +22,7 @@ def build(out):
     diamond = track_panel("Diamond Track", SKY, DIAMOND_CUP, ("gem", 10, 1000),
                           ("btn_zuanshi_14", "pic_quanguo_award_9", "pic_quanguo_paiming_11"), name="pic_zshj_p_bg", at=(910, 272))
     out.layout("res/csb/qgds_enter.csb",
-               node(sprite(WIDE_STADIUM, at=ui.MIDDLE, reaches_edges=True), sprite(STADIUM, name="pic_tianti_bg_2", at=ui.MIDDLE),
+               node(stadium_margins(), sprite(STADIUM, name="pic_tianti_bg_2", at=ui.MIDDLE),
                     sprite(BANNER, name="pic_quanguo_bg_1", at=(640, 594)),
                     gold, diamond, name="parent_node"), size=ui.SCREEN)
 

@@ -5,15 +5,22 @@ from draw import (CLAY, CORAL, CREAM, GOLD, LIME, PINK, SKY, SLATE, TEAL, WHITE,
                   flat, glow, line, mirror, mix, oval, place, polar, polygon, solid, star, title, twinkle)
 from kit.icons import crown, gem
 from kit.pieces import BACKDROP_MARGIN
+from pipeline.layout import node, sprite
 from pipeline.raster import TOP_LEFT
 
 SHEET = "Rank/rank_pics"
 STADIUM = "Rank/tianti_bg/pic_tianti_bg.png"
-# The same stadium with the stands, sky and track that lie past the screen's edges, behind screens that keep their
-# parts on the screen-sized picture.
-WIDE_STADIUM = "Rank/tianti_bg/pic_tianti_bg_wide.png"
 WIDTH, HEIGHT = 1280, 720
 MARGIN = BACKDROP_MARGIN
+# The stands, sky and track that lie past the screen's edges, for wider and taller windows: a strip beside each side of
+# the screen-sized stadium and one above and below it, so that no picture holds the middle a second time. Each has
+# its top left on the screen, y down, and its size.
+STADIUM_MARGINS = {
+    "Rank/tianti_bg/pic_tianti_bg_left.png": ((-MARGIN[0], -MARGIN[1]), (MARGIN[0], HEIGHT + 2 * MARGIN[1])),
+    "Rank/tianti_bg/pic_tianti_bg_right.png": ((WIDTH, -MARGIN[1]), (MARGIN[0], HEIGHT + 2 * MARGIN[1])),
+    "Rank/tianti_bg/pic_tianti_bg_top.png": ((0, -MARGIN[1]), (WIDTH, MARGIN[1])),
+    "Rank/tianti_bg/pic_tianti_bg_bottom.png": ((0, HEIGHT), (WIDTH, MARGIN[1])),
+}
 MEDAL, BADGE = (72, 84), (96, 96)
 PARTY = (CORAL, GOLD, TEAL, PINK, SKY, LIME)
 
@@ -25,7 +32,14 @@ def build(out):
     for level in range(1, 7):
         sheet.picture(f"tt_icon{level}.png", BADGE, ladder_badge(level))
     out.picture(STADIUM, (WIDTH, HEIGHT), stadium(), TOP_LEFT)
-    out.picture(WIDE_STADIUM, (WIDTH + 2 * MARGIN[0], HEIGHT + 2 * MARGIN[1]), place(stadium(), *MARGIN), TOP_LEFT)
+    for picture, ((left, top), size) in STADIUM_MARGINS.items():
+        out.picture(picture, size, stadium(), (-left, -top))
+
+
+def stadium_margins():
+    """The stadium around the screen, for a layout to put behind its screen-sized one."""
+    return node(*(sprite(picture, at=(left + width // 2, HEIGHT - top - height // 2), reaches_edges=True)
+                  for picture, ((left, top), (width, height)) in STADIUM_MARGINS.items()))
 
 
 def medal(number, metal, strap):

@@ -3,7 +3,7 @@ from draw import CREAM, GOLD, INK, LIME, PAPER, SKY, VIOLET, box, place, solid
 from kit import ui
 from kit.faces import card_face, round_face, window_face
 from kit.lights import ray_fan
-from online.emblems import SHEET, STADIUM, WIDE_STADIUM
+from online.emblems import SHEET, STADIUM, stadium_margins
 from pipeline.layout import LEFT, node, panel, scroll, sprite
 
 PANEL, PANEL_SIZE = "Rank/tianti_bg/pic_tianti_list_bg.png", (610, 592)
@@ -23,7 +23,7 @@ def build(out):
     out.picture(PANEL, PANEL_SIZE, window_face(*PANEL_SIZE))
     out.picture(STAIRS, STAIRS_SIZE, stairs())
     out.layout("res/csb/tianti_rank.csb", panel(size=ui.SCREEN, touch=True),
-               sprite(WIDE_STADIUM, at=ui.MIDDLE, reaches_edges=True),
+               stadium_margins(),
                sprite(STADIUM, ranking(), standing(), name="node_tianti_bg", at=ui.MIDDLE), size=ui.SCREEN)
     out.layout("res/csb/tianti_info.csb", level_info())
     out.layout("res/csb/TiantiItem.csb", row())

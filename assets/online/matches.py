@@ -1,7 +1,7 @@
 """Before and after a match: the search for a rival, and the verdict."""
 from draw import CORAL, GOLD, INK, PAPER, SKY, VIOLET, WHITE, circle, flat, line, tube
 from kit import ui
-from online.emblems import SHEET, WIDE_STADIUM
+from online.emblems import SHEET, STADIUM, stadium_margins
 from online.versus import ROOMS
 from pipeline.layout import LEFT, node, sprite, sway
 
@@ -45,7 +45,7 @@ def name_plate(side, x, hue, badge, nickname, score):
 
 def matching():
     return node(
-        sprite(WIDE_STADIUM, at=ui.MIDDLE, reaches_edges=True),
+        stadium_margins(), sprite(STADIUM, at=ui.MIDDLE),
         sprite("kit/rays.png", color=GOLD[0], scale=2.2, name="pic_bg_eff_light_82_6", at=(640, 390)),
         ui.heading("VS", 130, GOLD[1], at=(640, 394), keys={"scale": sway(1, 1.1, 60)}),
         node(ui.pedestal(340, at=(0, -128)), name="node_my_role", at=(290, 370)),
@@ -76,7 +76,7 @@ def strip(number, picture, caption):
 
 def verdict():
     facts = (("trophy", "Match award"), ("crown", "VIP bonus"), ("flag", "Distance"), ("star", "Score"))
-    return [sprite(WIDE_STADIUM, at=ui.MIDDLE, reaches_edges=True),
+    return [stadium_margins(), sprite(STADIUM, at=ui.MIDDLE),
             ui.pedestal(380, at=(230, 244)), node(name="node_role", scale=1.15, at=(220, 377)),
             ui.pedestal(380, at=(1050, 244)), node(name="node_role1", scale=(-1.3, 1.3), at=(1030, 368)),
             finisher(230, SKY, "", "spScore"), finisher(1050, CORAL, "_0", "node_enemyscore"),

@@ -189,6 +189,24 @@ TEST_F(Launch, DamagedSheetsAreNamedAndDoNotHoldUpTheLoading)
         EXPECT_THAT(missing, Contains(HasSubstr(file)));
 }
 
+TEST_F(Launch, ARunSheetThatCannotBeToldByItsPathIsShownAndNotCounted)
+{
+    constexpr std::string_view first = "huixie_hetu.png";
+    launch();
+    load(LoadMode::Title);
+    // Asked for while cached, it has left the cache by the time it comes.
+    textures().load(first);
+    Scene* loading = GameLoading::scene();
+    director().replaceScene(loading);
+    waitFor([&] { return director().runningScene() == loading; });
+    step();
+    textures().remove(first);
+    EXPECT_EQ(textOf("messageBox>text"), "NULL");
+    tap("messageBox>ok");
+    wait(3);
+    EXPECT_EQ(director().runningScene(), loading);
+}
+
 TEST_F(Launch, ATipKeepsTouchesFromTheScreenBelowUntilItIsClosed)
 {
     launch();

@@ -143,11 +143,14 @@ TEST_F(Tables, LaterLevelsPayAndCostMore)
 TEST_F(Tables, MisusingASingleInstanceIsOnlyLogged)
 {
     EXPECT_EQ(CoinConfData::getInstance(), nullptr);
-    CoinConfData first;
-    CoinConfData second;
-    EXPECT_EQ(CoinConfData::getInstance(), &second);
-    EXPECT_EQ(countLogged("function:getInstance line:"), 1);
-    EXPECT_EQ(countLogged("function:CSingleton line:"), 1);
+    {
+        CoinConfData first;
+        CoinConfData second;
+        EXPECT_EQ(CoinConfData::getInstance(), &second);
+    } // The first goes last, when there is no instance left.
+    for (const char* line : {"Singleton.h function:getInstance line:12", "Singleton.h function:CSingleton line:19",
+                             "Singleton.h function:~CSingleton line:25"})
+        EXPECT_EQ(countLogged(line), 1) << line;
 }
 
 TEST(Formulas, GiveTheKnownValues)
