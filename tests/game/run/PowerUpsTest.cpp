@@ -211,6 +211,30 @@ TEST_F(RunPowerUps, TappingOneOfTwoRushOffersUsesOnlyThatOne)
     EXPECT_EQ(run().overlay()->propIcon(PropId::SuperRush), nullptr);
 }
 
+TEST_F(RunPowerUps, ARushOfferTappedDuringARushIsNeitherSpentNorLost)
+{
+    const struct {
+        const char* rush;
+        Course course;
+        RunSetup setup;
+    } cases[] = {{"of the skill", Course(), {.role = 2}}, {"of a map tile", Course().prop("rush", 20), {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rush);
+        PropManage::getInstance()->addProp(PropId::Rush, 2 - owned(PropId::Rush));
+        start(c.course, c.setup);
+        until("relivebg.png");
+        if (c.setup.role == 2)
+            touch(run().m_pSkillBtn->position());
+        ASSERT_TRUE(waitFor([] { return runner().m_bRush; }, 3));
+        tap("relivebg.png");
+        EXPECT_EQ(owned(PropId::Rush), 2);
+        EXPECT_TRUE(waitFor([] { return !runner().m_bRush; }));
+        step();
+        EXPECT_EQ(owned(PropId::Rush), 2);
+        EXPECT_NE(run().overlay()->propIcon(PropId::Rush), nullptr);
+    }
+}
+
 TEST_F(RunPowerUps, ARelivePropBuysOneLastRushThatEndsFullyBeforeTheDeathBoard)
 {
     PropManage::getInstance()->addProp(PropId::Relive, 2);
