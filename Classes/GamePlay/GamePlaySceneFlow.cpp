@@ -290,9 +290,19 @@ void GamePlayScene::onKeyReleased(Key key)
     dialog.setName(kExitDialog);
     dialog.setScale(0.8f);
     dialog.setAnchor(kAnchorCenter);
-    dialog.setPosition(visibleSize().center());
+    placeExitDialogs();
     onClick(dialog, "exitFloor/btnExitSmall", this, &GamePlayScene::onExitGameCallback);
     onClick(dialog, "exitFloor/btnReturn", this, &GamePlayScene::onCloseExitWnd);
+}
+
+void GamePlayScene::placeExitDialogs()
+{
+    if (!parent())
+        return;
+    for (Node* node : parent()->children()) {
+        if (node->name() == kExitDialog)
+            node->setPosition(visibleSize().center());
+    }
 }
 
 void GamePlayScene::onExitGameCallback(Node* /*sender*/)

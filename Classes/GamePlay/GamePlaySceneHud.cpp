@@ -46,6 +46,18 @@ float jumpButtonX()
     return store().getFloat(StoreKey::OffsetX) + 840;
 }
 
+constexpr std::string_view kOvertakeBanner = "overtakeBanner";
+
+float overtakeBannerX()
+{
+    return visibleSize().width - 100;
+}
+
+Vec2 goPlace()
+{
+    return visibleSize().center() + Vec2{200, 0};
+}
+
 } // namespace
 
 /// The window took another shape during the run. The world stays where it is, and what stands by the screen's right
@@ -65,6 +77,14 @@ void GamePlayScene::fitToWindow()
     placeHurtEdges();
     if (m_pScoreTip)
         m_pScoreTip->setPosition({screen.width - 124, screen.height * 0.8f});
+    if (Node* banner = parent() ? parent()->childByName(kOvertakeBanner) : nullptr)
+        banner->setX(overtakeBannerX());
+    if (m_pGoNode)
+        m_pGoNode->setPosition(goPlace());
+    if (m_pPropOfferMenu)
+        m_pPropOfferMenu->setPosition(screen.center());
+    placeSpeedUpTip();
+    placeExitDialogs();
     // While a guide step is open.
     if (m_pGuideClip) {
         for (Node* dimmer : m_pGuideClip->children())
@@ -215,7 +235,7 @@ void GamePlayScene::ShowGo(float /*dt*/)
 {
     if (isBonusScene())
         return;
-    m_pGoNode = &addOneShotEffect(*this, "res/csb/gogogogo.csb", visibleSize().center() + Vec2{200, 0}, 10);
+    m_pGoNode = &addOneShotEffect(*this, "res/csb/gogogogo.csb", goPlace(), 10);
     m_pGoNode->setScale(0.6f);
     m_pGoNode->timeline().setOnLastFrame([this] { FinishGoCallback(); });
 }
@@ -251,8 +271,9 @@ void GamePlayScene::HideTip()
 
 void GamePlayScene::showUpperAction()
 {
-    Sprite& banner = addSprite(*parent(), "UI/pic_ok_battle.png",
-                               {visibleSize().width - 100, visibleSize().height / 2 + 160}, kTopmostZ + 1);
+    Sprite& banner = addSprite(*parent(), "UI/pic_ok_battle.png", {overtakeBannerX(), visibleSize().height / 2 + 160},
+                               kTopmostZ + 1);
+    banner.setName(kOvertakeBanner);
     banner.setScale(0.5f);
     banner.setOpacity(0);
     banner.runAction(
