@@ -105,6 +105,7 @@ void GamePlayScene::addHurtEdges()
         edge.setAnchor(anchor);
         edge.setRotation(rotation);
         edge.setOpacity(0);
+        edge.setShownPastDesignArea(true);
         return &edge;
     };
     m_pHurtTop = addEdge("otherPng/hurtheng.png", {0, 1}, 0);
@@ -114,16 +115,20 @@ void GamePlayScene::addHurtEdges()
     placeHurtEdges();
 }
 
+/// Along the window's own edges, which in a window taller than the design area lie in the bars that the landscape
+/// fills.
 void GamePlayScene::placeHurtEdges()
 {
-    const auto [w, h] = visibleSize();
-    m_pHurtTop->setPosition({0, h});
-    m_pHurtBottom->setPosition({w / 2, 0});
-    m_pHurtLeft->setPosition({0, h / 2});
-    m_pHurtRight->setPosition({w, h / 2});
-    // The width of the screen follows the window's shape.
+    const Rect window = director().view().windowArea();
+    const Vec2 middle = window.center();
+    m_pHurtTop->setPosition({window.x, window.top()});
+    m_pHurtBottom->setPosition({middle.x, window.y});
+    m_pHurtLeft->setPosition({window.x, middle.y});
+    m_pHurtRight->setPosition({window.right(), middle.y});
     for (Sprite* edge : {m_pHurtTop, m_pHurtBottom})
-        edge->setSize({w, edge->height()});
+        edge->setSize({window.width, edge->height()});
+    for (Sprite* edge : {m_pHurtLeft, m_pHurtRight})
+        edge->setSize({edge->width(), window.height});
 }
 
 void GamePlayScene::flashHurtEdges()

@@ -225,8 +225,34 @@ TEST_P(RunOnAScreen, MovesTheJumpButtonRightByAllThatTheScreenIsWiderThanThreeTo
     EXPECT_EQ(until("attMenu.png").x(), 100);
 }
 
+TEST_P(RunOnAScreen, FlashesTheHurtEdgesAlongTheWindowsOwnEdges)
+{
+    start();
+    float left = 1e6f, bottom = 1e6f, right = -1e6f, top = -1e6f;
+    int edges = 0;
+    for (const Node* node : run().children()) {
+        const std::string_view picture = node->pictureName();
+        if (!picture.ends_with("hurtheng.png") && !picture.ends_with("hurtshu.png"))
+            continue;
+        ++edges;
+        EXPECT_TRUE(node->isShownPastDesignArea()) << picture;
+        const Rect box = node->worldBox();
+        left = std::min(left, box.x);
+        bottom = std::min(bottom, box.y);
+        right = std::max(right, box.right());
+        top = std::max(top, box.top());
+    }
+    EXPECT_EQ(edges, 4);
+    const Rect window = director().view().windowArea();
+    EXPECT_NEAR(left, window.x, 0.5f);
+    EXPECT_NEAR(bottom, window.y, 0.5f);
+    EXPECT_NEAR(right, window.right(), 0.5f);
+    EXPECT_NEAR(top, window.top(), 0.5f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, RunOnAScreen,
                          testing::Values(std::pair(Size{960, 640}, 0.0f), std::pair(Size{1920, 1280}, 0.0f),
+                                         std::pair(Size{960, 720}, 0.0f),
                                          std::pair(Size{1280, 720}, 640 * 16 / 9.0f - 960),
                                          std::pair(Size{2400, 1080}, 640 * 20 / 9.0f - 960)));
 
