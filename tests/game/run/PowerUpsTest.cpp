@@ -265,6 +265,19 @@ TEST_F(RunPowerUps, AReliveOfferThatLapsesOpensTheDeathBoard)
     EXPECT_EQ(owned(PropId::SuperRelive), 1);
 }
 
+TEST_F(RunPowerUps, TheDeathBoardDarkensThePropIconsWithTheRunBeneathIt)
+{
+    own(PropId::Relive);
+    start();
+    wait(1);
+    runner().m_nBlood = 0;
+    until(kCarryOn);
+    const Node& icon = *run().overlay()->propIcon(PropId::Relive);
+    EXPECT_EQ(icon.displayedColor(), Color(105, 105, 105));
+    tap(kCarryOn);
+    EXPECT_EQ(icon.displayedColor(), kWhite);
+}
+
 TEST_F(RunPowerUps, TheReliveOfferCannotBePausedAway)
 {
     own(PropId::SuperRelive);
