@@ -2,6 +2,7 @@
 #include "GameData/PropManage.h"
 #include "GamePlay/GamePlayMenuLayer.h"
 #include "RunTest.h"
+#include "Scene/Common/MenuParts.h"
 
 namespace {
 
@@ -45,6 +46,19 @@ TEST_F(RunPowerUps, ARunUsesTheRatesThatTheMenusShow)
         runTo(35);
         EXPECT_EQ(runner().m_nMaxBlood, c.health);
         EXPECT_NEAR(runner().m_fRunScore, c.score, 0.01f);
+    }
+}
+
+TEST_F(RunPowerUps, EachRoleScoresWithTheBonusThatTheMenusShowForIt)
+{
+    for (int role = 0; role < 6; ++role) {
+        for (const bool companion : {false, true}) {
+            SCOPED_TRACE(formatText("role %d, companion %d", role, companion));
+            start(Course().coins(20, 29, 3), {.role = role, .ride = 3, .pet = "2_1", .companion = companion});
+            const float shown = SelectionBonus::current().score;
+            runTo(35);
+            EXPECT_NEAR(runner().m_fRunScore, 80 * (1 + shown / 100), 0.01f);
+        }
     }
 }
 
