@@ -105,7 +105,6 @@ void GamePlayScene::addHurtEdges()
         edge.setAnchor(anchor);
         edge.setRotation(rotation);
         edge.setOpacity(0);
-        edge.setShownPastDesignArea(true);
         return &edge;
     };
     m_pHurtTop = addEdge("otherPng/hurtheng.png", {0, 1}, 0);

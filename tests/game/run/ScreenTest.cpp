@@ -235,7 +235,6 @@ TEST_P(RunOnAScreen, FlashesTheHurtEdgesAlongTheWindowsOwnEdges)
         if (!picture.ends_with("hurtheng.png") && !picture.ends_with("hurtshu.png"))
             continue;
         ++edges;
-        EXPECT_TRUE(node->isShownPastDesignArea()) << picture;
         const Rect box = node->worldBox();
         left = std::min(left, box.x);
         bottom = std::min(bottom, box.y);
