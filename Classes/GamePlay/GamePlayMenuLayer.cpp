@@ -18,6 +18,8 @@ constexpr float kCountersRight = 455;
 constexpr int kBackdropTag = 500;
 constexpr int kWindowZ = 1000;
 constexpr std::string_view kCountDown = "countDown";
+/// What the death board's black mask of alpha 150 leaves of the run beneath it.
+constexpr Color kUnderDeathMask{105, 105, 105};
 
 enum PauseButton { Continue = 1, Restart, Leave };
 
@@ -76,6 +78,7 @@ bool GamePlayMenuLayer::init()
     setTag(RunTag::Overlay);
     m_pPropIconNode = addChild(Sprite::create());
     m_pPropIconNode->setPosition({-70, 15});
+    m_pPropIconNode->setCascadeColor(true);
     if (!PlayerData::getInstance()->m_bIsGuide)
         addPropIcons();
     addPauseButton();
@@ -191,12 +194,15 @@ void GamePlayMenuLayer::InitReliveWnd()
         });
     }
     m_pOverUI->open();
+    // The mask lies under the overlay, whose icons must darken with the run all the same.
+    m_pPropIconNode->setColor(kUnderDeathMask);
 }
 
 void GamePlayMenuLayer::closeDeathBoard()
 {
     if (m_pOverUI)
         m_pOverUI->close();
+    m_pPropIconNode->setColor(kWhite);
     showPauseButton(true);
 }
 

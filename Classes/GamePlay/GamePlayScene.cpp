@@ -218,6 +218,7 @@ void GamePlayScene::chooseRateIds()
         return;
     }
     m_nPetConfId = getPetConfId();
+    // The record whose rates the shops, the pre-run screen and the result floor state.
     m_nRoleConfId = RideConfig::getRoleId() + 1;
     m_nRideConfId = RideConfig::gethasRide() ? RideConfig::getRideConfId() : 0;
 }

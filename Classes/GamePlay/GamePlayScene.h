@@ -231,6 +231,7 @@ private:
     void chanceBackgroundLayerCallback(Node* curtain);
     void chanceBackgroundLayer1Callback(Node* curtain);
     void StartSpeedUpTipCallback(float dt);
+    void placeSpeedUpTip();
     void StartSpeedUpTipEndCallback(float dt);
 
     // GamePlaySceneMaps.cpp
@@ -314,6 +315,7 @@ private:
 
     // GamePlaySceneHud.cpp
     void fitToWindow();
+    void placeExitDialogs();
     void addHurtEdges();
     void placeHurtEdges();
     void flashHurtEdges();

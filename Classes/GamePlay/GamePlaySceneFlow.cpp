@@ -29,18 +29,21 @@ ColorLayer* addClearCover(Node& scene)
     return scene.addChild(ColorLayer::createCover(kWhite.withAlpha(0)), RunZ::Cover);
 }
 
-/// Reads the picture back and deletes its file. Null if it could not be written. It covers `area`, the window as
-/// it was taken, bars and all, so that nothing moves beside it.
-Sprite* takeStillPicture(const std::string& path, bool isWanted, const Rect& area)
+/// Reads the picture back and deletes its file. A full disk leaves the picture in memory, which serves as well.
+/// It covers the window as it was taken, bars and all, so that nothing moves beside it.
+Sprite* takeStillPicture(const std::string& path, bool isWanted, const RenderTexture& capture)
 {
-    if (path.empty())
-        return nullptr;
-    Texture* texture = isWanted ? textures().load(path) : nullptr;
+    Texture* texture = isWanted && !path.empty() ? textures().load(path) : nullptr;
+    if (!path.empty()) {
+        textures().remove(path);
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+    if (isWanted && !texture)
+        texture = capture.toTexture();
     Sprite* picture = texture ? Sprite::create(texture) : nullptr;
-    textures().remove(path);
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
     if (picture) {
+        const Rect& area = capture.area();
         picture->setName(kStillPicture);
         picture->setAnchor(kAnchorBottomLeft);
         picture->setPosition(area.origin());
@@ -107,9 +110,9 @@ void GamePlayScene::requestStillPicture(std::function<void(Sprite*)> show)
     const int request = ++m_nStillPictureRequest;
     RenderTexture* capture = RenderTexture::capture(*parent());
     capture->saveAsPng("visitScenePng.png",
-                       [self = RefPtr(this), request, show, area = capture->area()](const std::string& path) {
+                       [self = RefPtr(this), request, show, capture = RefPtr(capture)](const std::string& path) {
                            const bool isWanted = self->isOnStage() && request == self->m_nStillPictureRequest;
-                           if (Sprite* picture = takeStillPicture(path, isWanted, area))
+                           if (Sprite* picture = takeStillPicture(path, isWanted, *capture))
                                show(picture);
                        });
 }
@@ -290,9 +293,19 @@ void GamePlayScene::onKeyReleased(Key key)
     dialog.setName(kExitDialog);
     dialog.setScale(0.8f);
     dialog.setAnchor(kAnchorCenter);
-    dialog.setPosition(visibleSize().center());
+    placeExitDialogs();
     onClick(dialog, "exitFloor/btnExitSmall", this, &GamePlayScene::onExitGameCallback);
     onClick(dialog, "exitFloor/btnReturn", this, &GamePlayScene::onCloseExitWnd);
+}
+
+void GamePlayScene::placeExitDialogs()
+{
+    if (!parent())
+        return;
+    for (Node* node : parent()->children()) {
+        if (node->name() == kExitDialog)
+            node->setPosition(visibleSize().center());
+    }
 }
 
 void GamePlayScene::onExitGameCallback(Node* /*sender*/)

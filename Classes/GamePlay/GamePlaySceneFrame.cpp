@@ -283,11 +283,17 @@ void GamePlayScene::StartSpeedUpTipCallback(float /*dt*/)
 {
     // The space belongs to the file's name.
     spriteFrames().addSheet("res/csb/jiasuqianjin .plist");
-    Layout& tip = addLoopingEffect(*this, "res/csb/jiasuqianjin.csb",
-                                   {visibleSize().width / 3 + 50, visibleSize().height / 2}, 100);
+    Layout& tip = addLoopingEffect(*this, "res/csb/jiasuqianjin.csb", {}, 100);
     tip.setAnchor(kAnchorCenter);
     tip.setTag(RunTag::SpeedUpTip);
+    placeSpeedUpTip();
     scheduleOnce(&GamePlayScene::StartSpeedUpTipEndCallback, 2);
+}
+
+void GamePlayScene::placeSpeedUpTip()
+{
+    if (Node* tip = childByTag(RunTag::SpeedUpTip))
+        tip->setPosition({visibleSize().width / 3 + 50, visibleSize().height / 2});
 }
 
 void GamePlayScene::StartSpeedUpTipEndCallback(float /*dt*/)

@@ -46,6 +46,18 @@ float jumpButtonX()
     return store().getFloat(StoreKey::OffsetX) + 840;
 }
 
+constexpr std::string_view kOvertakeBanner = "overtakeBanner";
+
+float overtakeBannerX()
+{
+    return visibleSize().width - 100;
+}
+
+Vec2 goPlace()
+{
+    return visibleSize().center() + Vec2{200, 0};
+}
+
 } // namespace
 
 /// The window took another shape during the run. The world stays where it is, and what stands by the screen's right
@@ -65,6 +77,14 @@ void GamePlayScene::fitToWindow()
     placeHurtEdges();
     if (m_pScoreTip)
         m_pScoreTip->setPosition({screen.width - 124, screen.height * 0.8f});
+    if (Node* banner = parent() ? parent()->childByName(kOvertakeBanner) : nullptr)
+        banner->setX(overtakeBannerX());
+    if (m_pGoNode)
+        m_pGoNode->setPosition(goPlace());
+    if (m_pPropOfferMenu)
+        m_pPropOfferMenu->setPosition(screen.center());
+    placeSpeedUpTip();
+    placeExitDialogs();
     // While a guide step is open.
     if (m_pGuideClip) {
         for (Node* dimmer : m_pGuideClip->children())
@@ -94,16 +114,20 @@ void GamePlayScene::addHurtEdges()
     placeHurtEdges();
 }
 
+/// Along the window's own edges, which in a window taller than the design area lie in the bars that the landscape
+/// fills.
 void GamePlayScene::placeHurtEdges()
 {
-    const auto [w, h] = visibleSize();
-    m_pHurtTop->setPosition({0, h});
-    m_pHurtBottom->setPosition({w / 2, 0});
-    m_pHurtLeft->setPosition({0, h / 2});
-    m_pHurtRight->setPosition({w, h / 2});
-    // The width of the screen follows the window's shape.
+    const Rect window = director().view().windowArea();
+    const Vec2 middle = window.center();
+    m_pHurtTop->setPosition({window.x, window.top()});
+    m_pHurtBottom->setPosition({middle.x, window.y});
+    m_pHurtLeft->setPosition({window.x, middle.y});
+    m_pHurtRight->setPosition({window.right(), middle.y});
     for (Sprite* edge : {m_pHurtTop, m_pHurtBottom})
-        edge->setSize({w, edge->height()});
+        edge->setSize({window.width, edge->height()});
+    for (Sprite* edge : {m_pHurtLeft, m_pHurtRight})
+        edge->setSize({edge->width(), window.height});
 }
 
 void GamePlayScene::flashHurtEdges()
@@ -215,7 +239,7 @@ void GamePlayScene::ShowGo(float /*dt*/)
 {
     if (isBonusScene())
         return;
-    m_pGoNode = &addOneShotEffect(*this, "res/csb/gogogogo.csb", visibleSize().center() + Vec2{200, 0}, 10);
+    m_pGoNode = &addOneShotEffect(*this, "res/csb/gogogogo.csb", goPlace(), 10);
     m_pGoNode->setScale(0.6f);
     m_pGoNode->timeline().setOnLastFrame([this] { FinishGoCallback(); });
 }
@@ -251,8 +275,9 @@ void GamePlayScene::HideTip()
 
 void GamePlayScene::showUpperAction()
 {
-    Sprite& banner = addSprite(*parent(), "UI/pic_ok_battle.png",
-                               {visibleSize().width - 100, visibleSize().height / 2 + 160}, kTopmostZ + 1);
+    Sprite& banner = addSprite(*parent(), "UI/pic_ok_battle.png", {overtakeBannerX(), visibleSize().height / 2 + 160},
+                               kTopmostZ + 1);
+    banner.setName(kOvertakeBanner);
     banner.setScale(0.5f);
     banner.setOpacity(0);
     banner.runAction(

@@ -78,13 +78,16 @@ MenuItem* GamePlayScene::propBuySecTips(int prop, std::string_view picture)
 
 void GamePlayScene::propTipsClick(Node* item)
 {
-    playClickSound();
     const int prop = item->tag();
+    const bool relives = prop == PropId::Relive || prop == PropId::SuperRelive;
+    // A rush under way would swallow the prop's own: the offer waits until it is over, or lapses unspent.
+    if (!relives && m_pPlayer->m_bRush)
+        return;
+    playClickSound();
     m_nRushPropIcon = prop;
     if (GamePlayMenuLayer* bar = overlay())
         bar->highlightProp(prop, true);
 
-    const bool relives = prop == PropId::Relive || prop == PropId::SuperRelive;
     if (relives) {
         m_bPauseRun = false;
         m_bObjBlocked = false;

@@ -35,4 +35,14 @@ void RenderTexture::saveAsPng(std::string_view fileName, std::function<void(cons
         [path, done = std::move(done)] { done(*path); });
 }
 
+Texture* RenderTexture::toTexture() const
+{
+    Image opaque = m_image;
+    for (int y = 0; y < opaque.height(); ++y) {
+        for (Color& pixel : opaque.row(y))
+            pixel.a = 255;
+    }
+    return Texture::create(opaque);
+}
+
 } // namespace engine

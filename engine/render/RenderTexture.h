@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ public:
     /// Writes an opaque PNG into the writable folder without stalling the frame. `done` runs on the main thread in a
     /// later frame, with the file's full path, or an empty one on failure.
     void saveAsPng(std::string_view fileName, std::function<void(const std::string& path)> done);
+    /// The picture as `saveAsPng` writes it, opaque, for when it cannot be written.
+    Texture* toTexture() const;
 
 private:
     Image m_image{1, 1};

@@ -66,6 +66,8 @@ Label* addBonusLabel(Node& parent, Vec2 position)
     Label* label = parent.addChild(Label::createWithBitmapFont("", "gkTMX/tipsFont.fnt"), 1);
     label->setAlignment(Align::Center);
     label->setLineWidth(71);
+    // A bonus of 200 % and more is a little wider than the line: it shrinks rather than break.
+    label->setShrinkToFit(true);
     label->setColor({0, 255, 0});
     label->setPosition(position);
     return label;

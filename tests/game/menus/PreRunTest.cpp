@@ -1,4 +1,5 @@
 #include "GameData/PropManage.h"
+#include "Scene/Common/MenuParts.h"
 #include "tests/game/menus/MenuTest.h"
 
 namespace {
@@ -115,6 +116,38 @@ TEST_F(PreRun, AShopsConfirmationDarkensTheCurrencyBarFurtherUntilItCloses)
     tap("offerPanel>btnGiftOut.png");
     step();
     EXPECT_EQ(bar.displayedColor(), (Color{55, 55, 55}));
+}
+
+TEST_F(PreRun, EveryBonusThatASelectionCanReachStandsOnOneLineOfItsLabel)
+{
+    std::vector<std::string> pets = {""};
+    for (int type = 0; type < 5; ++type) {
+        for (int index = 0; index < 8; ++index)
+            pets.push_back(formatText("%d_%d", type, index));
+    }
+    Node& holder = *make<Node>();
+    Label& scoreLabel = *addBonusLabel(holder, {});
+    Label& coinLabel = *addBonusLabel(holder, {});
+    for (int role = 0; role < 6; ++role) {
+        for (int ride = -1; ride < 6; ++ride) {
+            for (const std::string& pet : pets) {
+                for (const bool companion : {false, true}) {
+                    store().setInt(StoreKey::RoleIndex, role);
+                    store().setInt(StoreKey::RideIndex, ride);
+                    store().setString(StoreKey::SelectedPet, pet);
+                    store().setInt(StoreKey::SelectedCompanion, companion ? role + 1 : 0);
+                    SelectionBonus::current().show(scoreLabel, coinLabel);
+                    for (const Label* label : {&scoreLabel, &coinLabel}) {
+                        SCOPED_TRACE(formatText("role %d, ride %d, pet \"%s\", companion %d: %s", role, ride,
+                                                pet.c_str(), companion, label->text().c_str()));
+                        EXPECT_EQ(label->lineCount(), 1);
+                        EXPECT_LE(label->size().width, 71);
+                        EXPECT_GE(label->shownFontSize(), 16);
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace

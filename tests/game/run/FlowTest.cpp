@@ -337,16 +337,22 @@ TEST_F(RunStillPicture, ShowsWhileItsWindowIsOpenAndNeverAfterwards)
     EXPECT_EQ(find(kStillPicture), nullptr);
 }
 
-TEST_F(RunStillPicture, AWindowOpensWithoutOneThatCannotBeWritten)
+TEST_F(RunStillPicture, OneThatCannotBeWrittenShowsAsTakenUnderThePauseAndTheDeathBoard)
 {
     start();
     std::filesystem::create_directories(files().writableFolder() / "visitScenePng.png" / "in the way");
+    const auto expectWholeWindow = [this] {
+        const Texture& picture = *dynamic_cast<Sprite&>(until(kStillPicture)).frame()->texture();
+        EXPECT_EQ(picture.size(), Size(320, 180));
+        EXPECT_TRUE(picture.isOpaque());
+    };
     tap(kPauseButton);
-    wait(0.5f);
-    EXPECT_EQ(find(kStillPicture), nullptr);
+    expectWholeWindow();
     tap(kCarryOn);
     wait(4);
     EXPECT_FALSE(run().m_bPauseRun);
+    die();
+    expectWholeWindow();
 }
 
 class GuideRun : public RunTest {

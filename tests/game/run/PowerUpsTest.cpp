@@ -2,6 +2,7 @@
 #include "GameData/PropManage.h"
 #include "GamePlay/GamePlayMenuLayer.h"
 #include "RunTest.h"
+#include "Scene/Common/MenuParts.h"
 
 namespace {
 
@@ -45,6 +46,19 @@ TEST_F(RunPowerUps, ARunUsesTheRatesThatTheMenusShow)
         runTo(35);
         EXPECT_EQ(runner().m_nMaxBlood, c.health);
         EXPECT_NEAR(runner().m_fRunScore, c.score, 0.01f);
+    }
+}
+
+TEST_F(RunPowerUps, EachRoleScoresWithTheBonusThatTheMenusShowForIt)
+{
+    for (int role = 0; role < 6; ++role) {
+        for (const bool companion : {false, true}) {
+            SCOPED_TRACE(formatText("role %d, companion %d", role, companion));
+            start(Course().coins(20, 29, 3), {.role = role, .ride = 3, .pet = "2_1", .companion = companion});
+            const float shown = SelectionBonus::current().score;
+            runTo(35);
+            EXPECT_NEAR(runner().m_fRunScore, 80 * (1 + shown / 100), 0.01f);
+        }
     }
 }
 
@@ -211,6 +225,30 @@ TEST_F(RunPowerUps, TappingOneOfTwoRushOffersUsesOnlyThatOne)
     EXPECT_EQ(run().overlay()->propIcon(PropId::SuperRush), nullptr);
 }
 
+TEST_F(RunPowerUps, ARushOfferTappedDuringARushIsNeitherSpentNorLost)
+{
+    const struct {
+        const char* rush;
+        Course course;
+        RunSetup setup;
+    } cases[] = {{"of the skill", Course(), {.role = 2}}, {"of a map tile", Course().prop("rush", 20), {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rush);
+        PropManage::getInstance()->addProp(PropId::Rush, 2 - owned(PropId::Rush));
+        start(c.course, c.setup);
+        until("relivebg.png");
+        if (c.setup.role == 2)
+            touch(run().m_pSkillBtn->position());
+        ASSERT_TRUE(waitFor([] { return runner().m_bRush; }, 3));
+        tap("relivebg.png");
+        EXPECT_EQ(owned(PropId::Rush), 2);
+        EXPECT_TRUE(waitFor([] { return !runner().m_bRush; }));
+        step();
+        EXPECT_EQ(owned(PropId::Rush), 2);
+        EXPECT_NE(run().overlay()->propIcon(PropId::Rush), nullptr);
+    }
+}
+
 TEST_F(RunPowerUps, ARelivePropBuysOneLastRushThatEndsFullyBeforeTheDeathBoard)
 {
     PropManage::getInstance()->addProp(PropId::Relive, 2);
@@ -239,6 +277,19 @@ TEST_F(RunPowerUps, AReliveOfferThatLapsesOpensTheDeathBoard)
     wait(0.3f);
     EXPECT_NE(find(kCarryOn), nullptr);
     EXPECT_EQ(owned(PropId::SuperRelive), 1);
+}
+
+TEST_F(RunPowerUps, TheDeathBoardDarkensThePropIconsWithTheRunBeneathIt)
+{
+    own(PropId::Relive);
+    start();
+    wait(1);
+    runner().m_nBlood = 0;
+    until(kCarryOn);
+    const Node& icon = *run().overlay()->propIcon(PropId::Relive);
+    EXPECT_EQ(icon.displayedColor(), Color(105, 105, 105));
+    tap(kCarryOn);
+    EXPECT_EQ(icon.displayedColor(), kWhite);
 }
 
 TEST_F(RunPowerUps, TheReliveOfferCannotBePausedAway)

@@ -124,7 +124,7 @@ class ReshapedRun : public RunTest {
 protected:
     struct Places {
         float offsetX;
-        Rect jumpButton, pauseButton, propIcon, pauseWindow, deathBoard;
+        Rect jumpButton, pauseButton, propIcon, propOffer, exitDialog, pauseWindow, deathBoard;
         Rect pausePicture, deathPicture;
     };
 
@@ -140,13 +140,19 @@ protected:
             step(3);
         };
         PropManage::getInstance()->addProp(PropId::Shield, 1);
+        PropManage::getInstance()->addProp(PropId::Rush, 1 - PropManage::getInstance()->getPropNum(PropId::Rush));
         director().resizeWindow(first);
         start();
+        until("relivebg.png");
+        back();
         reshape();
         places.offsetX = store().getFloat(StoreKey::OffsetX);
         places.jumpButton = until("jumpMenu.png").worldBox();
         places.pauseButton = until("pause.png").worldBox();
         places.propIcon = GamePlayMenuLayer::current()->propIcon(PropId::Shield)->worldBox();
+        places.propOffer = until("relivebg.png").worldBox();
+        places.exitDialog = until("ExitFloorLayer").worldBox();
+        tap("ExitFloorLayer>btnReturn");
         tap("pause.png");
         reshape();
         places.pauseWindow = until(kCarryOn).worldBox();
@@ -176,6 +182,8 @@ TEST_F(ReshapedRun, PlacesAllThatStandsByTheEdgesAsARunBegunAtItsNewShape)
         expectPlace(reshaped.jumpButton, begun.jumpButton, "jump button");
         expectPlace(reshaped.pauseButton, begun.pauseButton, "pause button");
         expectPlace(reshaped.propIcon, begun.propIcon, "prop icon");
+        expectPlace(reshaped.propOffer, begun.propOffer, "prop offer");
+        expectPlace(reshaped.exitDialog, begun.exitDialog, "quit dialog");
         expectPlace(reshaped.pauseWindow, begun.pauseWindow, "pause window");
         expectPlace(reshaped.deathBoard, begun.deathBoard, "death board");
         // Bars and all, or the scene would go on moving in them around the still one.
@@ -183,6 +191,22 @@ TEST_F(ReshapedRun, PlacesAllThatStandsByTheEdgesAsARunBegunAtItsNewShape)
         expectPlace(reshaped.pausePicture, window, "still picture of the pause");
         expectPlace(reshaped.deathPicture, window, "still picture of the death");
     }
+}
+
+TEST_F(ReshapedRun, PlacesTheSpeedUpTipAsARunBegunAtItsNewShape)
+{
+    const auto tipAt = [this](Size first, Size last) {
+        director().resizeWindow(first);
+        start(Course(), {.kind = RunKind::Endless});
+        runner().m_fRunDistance = 20'000;
+        EXPECT_TRUE(waitFor([] { return run().childByTag(RunTag::SpeedUpTip) != nullptr; }, 2));
+        director().resizeWindow(last);
+        step();
+        return run().childByTag(RunTag::SpeedUpTip)->worldBox();
+    };
+    const Size narrow{960, 720}, wide{1680, 720};
+    for (const auto& [first, last] : {std::pair(narrow, wide), std::pair(wide, narrow)})
+        EXPECT_EQ(tipAt(first, last), tipAt(last, last)) << last.width;
 }
 
 class RunOnAScreen : public RunTest, public testing::WithParamInterface<std::pair<Size, float>> {
@@ -201,8 +225,33 @@ TEST_P(RunOnAScreen, MovesTheJumpButtonRightByAllThatTheScreenIsWiderThanThreeTo
     EXPECT_EQ(until("attMenu.png").x(), 100);
 }
 
+TEST_P(RunOnAScreen, FlashesTheHurtEdgesAlongTheWindowsOwnEdges)
+{
+    start();
+    float left = 1e6f, bottom = 1e6f, right = -1e6f, top = -1e6f;
+    int edges = 0;
+    for (const Node* node : run().children()) {
+        const std::string_view picture = node->pictureName();
+        if (!picture.ends_with("hurtheng.png") && !picture.ends_with("hurtshu.png"))
+            continue;
+        ++edges;
+        const Rect box = node->worldBox();
+        left = std::min(left, box.x);
+        bottom = std::min(bottom, box.y);
+        right = std::max(right, box.right());
+        top = std::max(top, box.top());
+    }
+    EXPECT_EQ(edges, 4);
+    const Rect window = director().view().windowArea();
+    EXPECT_NEAR(left, window.x, 0.5f);
+    EXPECT_NEAR(bottom, window.y, 0.5f);
+    EXPECT_NEAR(right, window.right(), 0.5f);
+    EXPECT_NEAR(top, window.top(), 0.5f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, RunOnAScreen,
                          testing::Values(std::pair(Size{960, 640}, 0.0f), std::pair(Size{1920, 1280}, 0.0f),
+                                         std::pair(Size{960, 720}, 0.0f),
                                          std::pair(Size{1280, 720}, 640 * 16 / 9.0f - 960),
                                          std::pair(Size{2400, 1080}, 640 * 20 / 9.0f - 960)));
 
