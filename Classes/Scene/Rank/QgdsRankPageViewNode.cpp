@@ -110,6 +110,7 @@ void QgdsRankPageViewNode::onGetClick(int step)
     if (!kAccumulatedAwards[step - 1].isClaimable(account.*m_pTrack->ownEntry))
         return;
     account.m_pRankPageViewNode = this;
+    markClaimSent(*m_pTrack, step);
     (account.*m_pTrack->requestAccumulatedAward)(account.m_UserData.szUserKey, step);
 }
 
@@ -131,6 +132,11 @@ void QgdsRankPageViewNode::onGetClick3Callback()
 void QgdsRankPageViewNode::onGetClickCallback(const AccumulatedAward& award)
 {
     showClaims();
+    showGrant(award);
+}
+
+void QgdsRankPageViewNode::showGrant(const AccumulatedAward& award)
+{
     CommonAwardLayer& popUp = *runningScene()->addChild(CommonAwardLayer::create(), kPopUpZ);
     popUp.setAwardDes(messageText("hj_award_des") + std::to_string(award.gold));
 }

@@ -190,6 +190,24 @@ TEST_F(Contest, PaysAClaimOnceEvenIfItsPageHasGone)
     EXPECT_FALSE(find("CommonAwardLayer"));
 }
 
+TEST_F(Contest, AClaimThatTheServerGaveUnansweredIsPaidOnceByTheNextList)
+{
+    openGoldAwards(R"("_nJoinCount": 12)");
+    const int before = gold();
+    tap("btn_award1_0");
+    restart();
+    director().replaceScene(GameLoading::preLoadScene(LoadMode::Title));
+    until("TitleScene");
+    openGoldAwards(R"("_nJoinCount": 12, "_nAA2": 1)");
+    EXPECT_EQ(gold(), before + 2000);
+    tap("btn_getaward");
+
+    // Neither a late answer nor another list pays it again, nor does a list pay what this save never claimed.
+    reply(RequestId::DistanceAccumulatedAward, R"("Type": 2)");
+    reply(RequestId::DistanceRank, R"("MyRankData": [{"_nJoinCount": 12, "_nAA1": 1, "_nAA2": 1}])");
+    EXPECT_EQ(gold(), before + 2000);
+}
+
 TEST_F(Contest, CountsTheWeekDownAndNeverBelowZero)
 {
     reply(RequestId::Login, R"("hjranklt": 90061, "zsranklt": 5)");
