@@ -81,8 +81,10 @@ void QgdsRankPageViewNode::showClaims()
     const _tagWeekRankInfo& entry = CharAttr::getInstance()->*m_pTrack->ownEntry;
     for (std::size_t i = 0; i < kAccumulatedAwards.size(); ++i) {
         const AccumulatedAward& award = kAccumulatedAwards[i];
-        // The runs are counted only when the button is pressed.
-        m_pAccumulatedHalf->child<Widget>(kClaimButtons[i]).setEnabled(!award.isTaken(entry));
+        // The runs are counted only when the button is pressed; only a taken award greys it, as the ladder's does.
+        auto& button = m_pAccumulatedHalf->child<Widget>(kClaimButtons[i]);
+        button.setEnabled(!award.isTaken(entry));
+        button.setBright(!award.isTaken(entry));
         m_pAccumulatedHalf->child(kGotMarks[i]).setVisible(award.isTaken(entry));
     }
     const float share = static_cast<float>(entry._nJoinCount) / kAccumulatedAwards.back().runs;

@@ -175,6 +175,21 @@ TEST_F(Contest, ClaimsOnlyAnAwardWhoseRunsAreIn)
     EXPECT_FALSE(find<Widget>("btn_award1_0")->isEnabled());
 }
 
+TEST_F(Contest, ATakenAwardShowsItsMarkAndAGreyButtonThatCannotBePressed)
+{
+    openGoldAwards(R"("_nJoinCount": 12, "_nAA2": 1)");
+    const std::array<const char*, 3> buttons{"btn_award1", "btn_award1_0", "btn_award1_0_0"};
+    const std::array<const char*, 3> marks{"wordsGot_8", "wordsGot_8_0", "wordsGot_8_1"};
+    for (int award = 0; award < 3; ++award) {
+        SCOPED_TRACE(award);
+        const auto& button = *find<Widget>(buttons[award]);
+        const bool isTaken = award == 1;
+        EXPECT_EQ(find(marks[award]) != nullptr, isTaken);
+        EXPECT_EQ(button.isEnabled(), !isTaken);
+        EXPECT_EQ(button.isBright(), !isTaken);
+    }
+}
+
 TEST_F(Contest, PaysAClaimOnceEvenIfItsPageHasGone)
 {
     openGoldAwards(R"("_nJoinCount": 12)");
