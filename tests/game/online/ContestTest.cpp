@@ -1,3 +1,4 @@
+#include "Scene/Menu/titleBg.h"
 #include "Scene/Rank/Qgds_enter.h"
 #include "tests/game/online/OnlineTest.h"
 
@@ -271,6 +272,17 @@ TEST_F(Contest, TheRanksWindowDimsTheCurrencyBarAboveItAsMuchAsAllElse)
     tap("ScoreRankLayer>btn_close");
     step();
     EXPECT_EQ(back.displayedColor(), kWhite);
+}
+
+TEST_F(Contest, TheRanksWindowKeepsAHiddenCurrencyBarOfItsOwnUnderItsList)
+{
+    openContest();
+    openRanks(3, 1);
+    const Node* bar = until("ScoreRankLayer").childByName(titleBg::kName);
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(bar->zOrder(), 1);
+    EXPECT_TRUE(find("titleBg>btnBack"));
 }
 
 TEST_F(Contest, RanksStandByTheirPlacesHoweverShortTheList)
