@@ -147,6 +147,12 @@ void CharAttr::GetDistanceRankAwardCallback(const char* data, int)
         reply.readRecord("UserData", m_DistanceRankAward);
 }
 
+// Last week's own entry of a track, which the game takes from the list of last week's places instead.
+
+void CharAttr::GetLastWeekScoreAwardCallback(const char*, int) {}
+
+void CharAttr::GetLastWeekDistanseAwardCallback(const char*, int) {}
+
 void CharAttr::GetDistanceRankAccAwardCallback(const char* data, int)
 {
     onAccumulatedAward(kGoldTrack, Reply(data));
