@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+
 #include "GameData/StoreKeys.h"
 #include "Prelude.h"
 
@@ -89,11 +91,14 @@ public:
     void addDiamond(int amount);
     void addLife(int amount);
     void setLife(int life) { store().setInt(StoreKey::Life, life); }
+    /// Whether so much more can be stored whole. Beyond that an amount would be cut, and its price lost.
+    bool hasRoomForGold(int amount) const { return std::int64_t{getGold()} + amount <= INT_MAX; }
+    bool hasRoomForLives(int amount) const { return std::int64_t{getLife()} + amount <= INT_MAX; }
 
     /// An unknown offer gives nothing for nothing.
     GoldOffer getExchangeGold(int offer) const;
     LifeOffer getExchangeLife(int offer) const;
-    /// With too few diamonds these only show a message box.
+    /// With too few diamonds these only show a message box; with no room for the goods they do nothing.
     void exchangeGold(int offer);
     void exchangeLife(int offer);
     /// The diamonds of pack `type` + 1.

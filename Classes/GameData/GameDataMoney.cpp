@@ -58,7 +58,7 @@ bool GameData::hasDiamonds(int price)
 void GameData::exchangeGold(int offer)
 {
     const auto [gold, diamonds] = getExchangeGold(offer);
-    if (!hasDiamonds(diamonds))
+    if (!hasDiamonds(diamonds) || !hasRoomForGold(gold))
         return;
     addGold(gold);
     addDiamond(-diamonds);
@@ -67,7 +67,7 @@ void GameData::exchangeGold(int offer)
 void GameData::exchangeLife(int offer)
 {
     const auto [diamonds, life] = getExchangeLife(offer);
-    if (!hasDiamonds(diamonds))
+    if (!hasDiamonds(diamonds) || !hasRoomForLives(life))
         return;
     addLife(life);
     addDiamond(-diamonds);

@@ -87,6 +87,10 @@ inline constexpr std::string_view NextLadderAwardTime = "Left_award_time__4562";
 /// diamond track was paid; the server may not have heard of it yet.
 inline constexpr std::string_view GoldTrackPlaceAwardPaid = "__QGDS_HJ_AWARD_PAID__";
 inline constexpr std::string_view DiamondTrackPlaceAwardPaid = "__QGDS_ZS_AWARD_PAID__";
+/// One bit for each accumulated award of the gold or the diamond track, counted from bit 0: its claim has gone to the
+/// server and its gold is not paid yet.
+inline constexpr std::string_view GoldTrackClaimsSent = "__QGDS_HJ_CLAIMS_SENT__";
+inline constexpr std::string_view DiamondTrackClaimsSent = "__QGDS_ZS_CLAIMS_SENT__";
 /// Rooms count from 1.
 inline std::string versusPlaysLeft(int room)
 {

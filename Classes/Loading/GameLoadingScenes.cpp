@@ -46,8 +46,12 @@ void GameLoading::loadCompleteInterface()
 {
     if (m_nUIFileLoaded < m_nUIFileTotal || m_nUIPngLoaded < m_nUIPngTotal)
         return;
-    if (CharAttr::getInstance()->m_bLogin)
+    if (CharAttr::getInstance()->m_bLogin) {
+        // Built ahead and out of sight, so the ladder's mode, which its build sets, is not yet the player's choice.
+        const int mode = GameData::getInstance()->GetCurSelMode();
         TiantiRank::held();
+        GameData::getInstance()->SetCurSelMode(mode);
+    }
     _LoadUI();
 }
 

@@ -25,8 +25,13 @@ auto anyOf(const auto& choices)
 
 void CharAttr::ParseData(const char* data, int len, _tagUserdata& tag)
 {
-    // The other replies carry nothing that the game uses.
+    // The two registrations of test players have no handler: nothing that the game keeps comes of them.
     static const std::map<int, void (CharAttr::*)(const char*, int)> handlers{
+        {RequestId::PlayTime, &CharAttr::SubmitAgvTmCallback},
+        {RequestId::UpdateUserId, &CharAttr::UpdateQobUserIdCallback},
+        {RequestId::LastWeekScore, &CharAttr::GetLastWeekScoreAwardCallback},
+        {RequestId::LastWeekDistance, &CharAttr::GetLastWeekDistanseAwardCallback},
+        {RequestId::PlaceAwardsTaken, &CharAttr::SubmitGetAwardDataCallback},
         {RequestId::Register, &CharAttr::RegistCallback},
         {RequestId::Login, &CharAttr::LoginCallback},
         {RequestId::ChangeNickName, &CharAttr::ChangeNickNameCallback},
@@ -103,6 +108,14 @@ void CharAttr::ChangeNickNameCallback(const char* data, int)
         Pay_SDK::getInstance()->addStatistics(StatEvent::NicknameChanged);
     removeNetWaitLayer();
 }
+
+// The server's answers to these carry nothing that the game keeps.
+
+void CharAttr::SubmitAgvTmCallback(const char*, int) {}
+
+void CharAttr::UpdateQobUserIdCallback(const char*, int) {}
+
+void CharAttr::SubmitGetAwardDataCallback(const char*, int) {}
 
 void CharAttr::SubmitVipDataCallback(const char* data, int)
 {

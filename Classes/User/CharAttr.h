@@ -117,7 +117,9 @@ private:
     void GetIpCallback(const char* data, int len);
     void LoginCallback(const char* data, int len);
     void RegistCallback(const char* data, int len);
+    void SubmitAgvTmCallback(const char* data, int len);
     void ChangeNickNameCallback(const char* data, int len);
+    void UpdateQobUserIdCallback(const char* data, int len);
     void SubmitVipDataCallback(const char* data, int len);
 
     void SubmitMaxScoreToRankCallback(const char* data, int len);
@@ -126,9 +128,12 @@ private:
     void GetDistanceRankCallback(const char* data, int len);
     void GetScoreRankAwardCallback(const char* data, int len);
     void GetDistanceRankAwardCallback(const char* data, int len);
+    void GetLastWeekScoreAwardCallback(const char* data, int len);
+    void GetLastWeekDistanseAwardCallback(const char* data, int len);
     void GetDistanceRankAccAwardCallback(const char* data, int len);
     void GetScoreRankAccAwardCallback(const char* data, int len);
     void GetLastWeekPlaceInfoCallback(const char* data, int len);
+    void SubmitGetAwardDataCallback(const char* data, int len);
     void onWeekList(const ContestTrack& track, const Reply& reply);
     void onAccumulatedAward(const ContestTrack& track, const Reply& reply);
 

@@ -46,6 +46,41 @@ void readLastWeek(CharAttr& account, const ContestTrack& track, const Reply& rep
     flag = std::max({flag, *taken, isPlaceAwardMarkedPaid(track) ? 1 : 0});
 }
 
+int claimsSent(const ContestTrack& track)
+{
+    return store().getInt(track.claimsSentKey);
+}
+
+int claimBit(int step)
+{
+    return 1 << (step - 1);
+}
+
+/// Goes with the clearing of its mark, in the same frame, so that no later reply pays it again.
+void payAccumulatedAward(const ContestTrack& track, int step)
+{
+    const AccumulatedAward& award = kAccumulatedAwards[step - 1];
+    CharAttr::getInstance()->*track.ownEntry.*award.flag = 1;
+    store().setInt(track.claimsSentKey, claimsSent(track) & ~claimBit(step));
+    GameData::getInstance()->addGoldBefore(award.gold);
+    GameData::getInstance()->UpdateMoney();
+    Pay_SDK::getInstance()->addStatistics(track.firstClaimEvent + step - 1);
+}
+
+/// A claim that the server took while the game was not there to pay it.
+void payClaimsGivenMeanwhile(const ContestTrack& track, bool mayShow)
+{
+    const _tagWeekRankInfo& entry = CharAttr::getInstance()->*track.ownEntry;
+    for (int step = 1; step <= std::ssize(kAccumulatedAwards); ++step) {
+        const AccumulatedAward& award = kAccumulatedAwards[step - 1];
+        if (!(claimsSent(track) & claimBit(step)) || !award.isTaken(entry))
+            continue;
+        payAccumulatedAward(track, step);
+        if (mayShow)
+            QgdsRankPageViewNode::showGrant(award);
+    }
+}
+
 void countRun(const Reply& reply, _tagWeekRankInfo& entry)
 {
     if (reply.succeeded() && entry._nJoinCount < INT_MAX)
@@ -83,6 +118,7 @@ void CharAttr::onWeekList(const ContestTrack& track, const Reply& reply)
     reply.readRecord("MyRankData", this->*track.ownEntry);
     reply.readRecord("RankAward", this->*track.awardTable);
     this->*track.hasList = true;
+    payClaimsGivenMeanwhile(track, isInMenuScene());
 
     auto* entry = findScreen<Qgds_enter>(Qgds_enter::kName);
     if (!entry)
@@ -111,6 +147,12 @@ void CharAttr::GetDistanceRankAwardCallback(const char* data, int)
         reply.readRecord("UserData", m_DistanceRankAward);
 }
 
+// Last week's own entry of a track, which the game takes from the list of last week's places instead.
+
+void CharAttr::GetLastWeekScoreAwardCallback(const char*, int) {}
+
+void CharAttr::GetLastWeekDistanseAwardCallback(const char*, int) {}
+
 void CharAttr::GetDistanceRankAccAwardCallback(const char* data, int)
 {
     onAccumulatedAward(kGoldTrack, Reply(data));
@@ -133,14 +175,18 @@ void CharAttr::onAccumulatedAward(const ContestTrack& track, const Reply& reply)
         return;
 
     // Paid here, because replies can outlive the page that asked.
-    entry.*award.flag = 1;
-    GameData::getInstance()->addGoldBefore(award.gold);
-    GameData::getInstance()->UpdateMoney();
+    payAccumulatedAward(track, step);
     constexpr std::array kGrants{&QgdsRankPageViewNode::onGetClick1Callback, &QgdsRankPageViewNode::onGetClick2Callback,
                                  &QgdsRankPageViewNode::onGetClick3Callback};
     if (m_pRankPageViewNode)
         (m_pRankPageViewNode->*kGrants[step - 1])();
-    Pay_SDK::getInstance()->addStatistics(track.firstClaimEvent + step - 1);
+}
+
+void markClaimSent(const ContestTrack& track, int step)
+{
+    store().setInt(track.claimsSentKey, claimsSent(track) | claimBit(step));
+    // The stand-in may give the award before this frame is over, so the mark cannot wait for the frame's end.
+    store().commit();
 }
 
 void markPlaceAwardPaid(const ContestTrack& track)

@@ -24,6 +24,7 @@ struct ContestTrack {
     const char* lastWeeksPlaceKey;
     const char* placeAwardTakenKey;
     std::string_view placeAwardPaidKey;
+    std::string_view claimsSentKey;
 
     void (CharAttr::*requestList)(const std::string& userKey);
     void (CharAttr::*requestAccumulatedAward)(const std::string& userKey, int step);
@@ -44,6 +45,7 @@ inline constexpr ContestTrack kGoldTrack{
     .lastWeeksPlaceKey = "LastDPlaceId",
     .placeAwardTakenKey = "dgetaward",
     .placeAwardPaidKey = StoreKey::GoldTrackPlaceAwardPaid,
+    .claimsSentKey = StoreKey::GoldTrackClaimsSent,
     .requestList = &CharAttr::GetDistanceRank,
     .requestAccumulatedAward = &CharAttr::GetDistanceRankAccAward,
 };
@@ -63,6 +65,7 @@ inline constexpr ContestTrack kDiamondTrack{
     .lastWeeksPlaceKey = "LastSPlaceId",
     .placeAwardTakenKey = "sgetaward",
     .placeAwardPaidKey = StoreKey::DiamondTrackPlaceAwardPaid,
+    .claimsSentKey = StoreKey::DiamondTrackClaimsSent,
     .requestList = &CharAttr::GetScoreRank,
     .requestAccumulatedAward = &CharAttr::GetScoreRankAccAward,
 };
@@ -76,6 +79,10 @@ inline const ContestTrack& contestTrack(int selector)
 /// with the payment, in the same frame: the server hears of it only when every award has been shown, if at all.
 void markPlaceAwardPaid(const ContestTrack& track);
 bool isPlaceAwardMarkedPaid(const ContestTrack& track);
+
+/// Marks in the save, in the frame in which the claim of accumulated award `step` (from 1) leaves, that the server may
+/// give it before the game has paid it. The next reply that shows it given pays it, if nothing has paid it meanwhile.
+void markClaimSent(const ContestTrack& track, int step);
 
 /// Gold for entering a track so many times in one week.
 struct AccumulatedAward {

@@ -12,7 +12,9 @@ TITLES = (("diamond", "Diamonds", SKY), ("coin", "Gold", GOLD), ("hp", "Lives", 
 
 
 def build(out):
-    out.dictionary("desxml/des.xml", {"diamond_tip": "You don't have enough diamonds."})
+    out.dictionary("desxml/des.xml", {"diamond_tip": "You don't have enough diamonds.",
+                                      "gold_full": "You have all the gold you can carry.",
+                                      "life_full": "You have all the lives you can keep."})
     titles = [ui.ribbon(caption, 360, hue, name=f"pic_title_{name}", at=(PANEL[0] / 2, 522)) for name, caption, hue in TITLES]
     offers = scroll(name="ScrollView_1", direction="horizontal", clip=True, size=SHELF, at=(30, 72), snap_step=PITCH)
     # The game hides the hint once the last offer is in view.

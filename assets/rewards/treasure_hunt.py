@@ -47,7 +47,8 @@ OPENING_FRAMES, BURST_FRAME = 96, 48
 def build(out):
     rows = "".join(f'  <Param ID="{award}" Weights="{weight}"/>\n' for award, (weight, _, _) in AWARDS.items())
     out.file("desxml/starttype.xml", f'<?xml version="1.0" encoding="UTF-8"?>\n<data>\n{rows}</data>\n')
-    out.dictionary("desxml/des.xml", {key: words for _, key, words in AWARDS.values()})
+    out.dictionary("desxml/des.xml", {key: words for _, key, words in AWARDS.values()}
+                   | {"xb_full": "You have too much gold or too many lives for what the chest may hold."})
 
     out.picture("UI/xb_box.png", (197, 181), place(closed_chest(), 0, -2, 0.68))
     out.sheet("xbPngs").picture("hunt/closed.png", (300, 340), closed_chest())

@@ -81,8 +81,10 @@ void QgdsRankPageViewNode::showClaims()
     const _tagWeekRankInfo& entry = CharAttr::getInstance()->*m_pTrack->ownEntry;
     for (std::size_t i = 0; i < kAccumulatedAwards.size(); ++i) {
         const AccumulatedAward& award = kAccumulatedAwards[i];
-        // The runs are counted only when the button is pressed.
-        m_pAccumulatedHalf->child<Widget>(kClaimButtons[i]).setEnabled(!award.isTaken(entry));
+        // The runs are counted only when the button is pressed; only a taken award greys it, as the ladder's does.
+        auto& button = m_pAccumulatedHalf->child<Widget>(kClaimButtons[i]);
+        button.setEnabled(!award.isTaken(entry));
+        button.setBright(!award.isTaken(entry));
         m_pAccumulatedHalf->child(kGotMarks[i]).setVisible(award.isTaken(entry));
     }
     const float share = static_cast<float>(entry._nJoinCount) / kAccumulatedAwards.back().runs;
@@ -110,6 +112,7 @@ void QgdsRankPageViewNode::onGetClick(int step)
     if (!kAccumulatedAwards[step - 1].isClaimable(account.*m_pTrack->ownEntry))
         return;
     account.m_pRankPageViewNode = this;
+    markClaimSent(*m_pTrack, step);
     (account.*m_pTrack->requestAccumulatedAward)(account.m_UserData.szUserKey, step);
 }
 
@@ -131,6 +134,11 @@ void QgdsRankPageViewNode::onGetClick3Callback()
 void QgdsRankPageViewNode::onGetClickCallback(const AccumulatedAward& award)
 {
     showClaims();
+    showGrant(award);
+}
+
+void QgdsRankPageViewNode::showGrant(const AccumulatedAward& award)
+{
     CommonAwardLayer& popUp = *runningScene()->addChild(CommonAwardLayer::create(), kPopUpZ);
     popUp.setAwardDes(messageText("hj_award_des") + std::to_string(award.gold));
 }

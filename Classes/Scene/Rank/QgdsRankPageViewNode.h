@@ -26,6 +26,8 @@ public:
     void onGetClick1Callback();
     void onGetClick2Callback();
     void onGetClick3Callback();
+    /// The pop-up of an accumulated award that has just been paid.
+    static void showGrant(const AccumulatedAward& award);
 
 private:
     void onGetClickCallback(const AccumulatedAward& award);

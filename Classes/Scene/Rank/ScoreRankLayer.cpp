@@ -1,6 +1,7 @@
 #include "Scene/Rank/ScoreRankLayer.h"
 
 #include "Scene/Common/Screen.h"
+#include "Scene/Menu/titleBg.h"
 #include "Scene/Rank/RankPictures.h"
 #include "Scene/Rank/ScoreRankNode.h"
 #include "User/ContestTrack.h"
@@ -30,6 +31,8 @@ ScoreRankNode* createRow(const _tagWeekRankInfo& entry)
 bool ScoreRankLayer::init()
 {
     setName("ScoreRankLayer");
+    // A bar of its own, which stays hidden below the list: the contest's bar above is the one that shows.
+    addChild(titleBg::create(), 1)->setName(titleBg::kName);
     const ContestTrack& track = contestTrack(m_nType);
     auto& panel = addLayout(*this, "res/csb/ScoreRankLayer.csb").child("bg_node");
     panel.child("title_gold").setVisible(&track == &kGoldTrack);

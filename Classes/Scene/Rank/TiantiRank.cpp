@@ -132,6 +132,7 @@ void TiantiRank::initView()
     bindButtons();
     buildList();
     buildLevelInfo();
+    GameData::getInstance()->SetCurSelMode(GameMode::Ladder);
 
     m_pOwnRow = m_pLeftPanel->addChild(TiantiItem::create(), 10);
     m_pOwnRow->setName("ownRow");

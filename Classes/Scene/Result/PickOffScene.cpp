@@ -41,6 +41,7 @@ bool PickOffScene::init()
 {
     useMenuResolution();
     setName("PickOffScene");
+    m_pBackKey = listenForKeys({.released = [this](Key key) { onKeyReleased(key); }});
     initUI();
     return true;
 }
@@ -166,17 +167,42 @@ void PickOffScene::ShowStarCallback(float /*dt*/)
     }
 }
 
+bool PickOffScene::isMatch()
+{
+    const int mode = GameData::getInstance()->GetCurSelMode();
+    return mode == GameMode::Ladder || GameMode::isVersus(mode);
+}
+
 void PickOffScene::closeUI(Node* /*sender*/)
 {
-    if (!std::exchange(m_bSettled, true)) {
+    if (!std::exchange(m_bSettled, true))
         settle();
-        // A match waits for its verdict. Should none come, the next press leaves.
-        const int mode = GameData::getInstance()->GetCurSelMode();
-        if (mode == GameMode::Ladder || GameMode::isVersus(mode))
-            return;
+    else if (isMatch())
+        submitMatch();
+    // A match waits for its verdict, whose button leaves. Until it comes, each press sends the result again.
+    if (isMatch()) {
+        claimBackKey();
+        return;
     }
     playClickSound();
     leaveRun();
+}
+
+void PickOffScene::onKeyReleased(Key key)
+{
+    if (key == Key::Back && isWaitingForVerdict())
+        leaveRun();
+}
+
+bool PickOffScene::isWaitingForVerdict() const
+{
+    return m_bSettled && !m_bVerdictShown && isMatch();
+}
+
+void PickOffScene::claimBackKey()
+{
+    // While the floor has it, the run's own back key, which offers to quit the game, hears nothing.
+    m_pBackKey->keys.swallows = isWaitingForVerdict();
 }
 
 void PickOffScene::settle()
@@ -207,19 +233,29 @@ void PickOffScene::OverZsMode()
 
 void PickOffScene::OverTianTi()
 {
-    CharAttr& account = *CharAttr::getInstance();
-    CharAttr::addNetWaitLayer();
-    account.SubmitTtData(userKey(), m_nScore, account.m_EnemyTTUserData.nTTMaxScore > m_nScore);
+    submitMatch();
 }
 
 void PickOffScene::OverDuizhan(int room)
 {
+    if (!hasLostVersus())
+        kVersusRooms[room].awardNow().grant();
+    submitMatch();
+}
+
+bool PickOffScene::hasLostVersus() const
+{
+    return CharAttr::getInstance()->m_EnemyDuizhanUserData.nMaxScore > m_nScore;
+}
+
+void PickOffScene::submitMatch()
+{
     CharAttr& account = *CharAttr::getInstance();
     CharAttr::addNetWaitLayer();
-    const bool lost = account.m_EnemyDuizhanUserData.nMaxScore > m_nScore;
-    if (!lost)
-        kVersusRooms[room].awardNow().grant();
-    account.SubmitDuizhanData(userKey(), m_nScore, lost);
+    if (GameData::getInstance()->GetCurSelMode() == GameMode::Ladder)
+        account.SubmitTtData(userKey(), m_nScore, account.m_EnemyTTUserData.nTTMaxScore > m_nScore);
+    else
+        account.SubmitDuizhanData(userKey(), m_nScore, hasLostVersus());
 }
 
 void PickOffScene::SubmitTtDataCallback()
@@ -234,9 +270,10 @@ void PickOffScene::SubmitDuizhanDataCallback()
 
 void PickOffScene::showMatchResult(int opponentScore)
 {
-    // A late verdict of an earlier match is not this floor's.
-    if (!m_bSettled)
+    // A late verdict of an earlier match is not this floor's, and a result sent twice may be answered twice.
+    if (!m_bSettled || std::exchange(m_bVerdictShown, true))
         return;
+    claimBackKey();
     ResultTipLayer& verdict = *runningScene()->addChild(ResultTipLayer::create(), kTopmostZ);
     if (m_nScore >= opponentScore)
         verdict.MySuccessful();

@@ -12,6 +12,8 @@ public:
     void update(float dt) override;
 
     void closeUI(Node* sender);
+    /// Once a match's result is out, the back key leaves without its verdict.
+    void onKeyReleased(Key key) override;
     /// The server has answered a ladder match.
     void SubmitTtDataCallback();
     /// The server has answered a versus match.
@@ -34,6 +36,12 @@ private:
     void OverDuizhan4() { OverDuizhan(3); }
     void OverDuizhan(int room);
     void showMatchResult(int opponentScore);
+    static bool isMatch();
+    bool isWaitingForVerdict() const;
+    void claimBackKey();
+    bool hasLostVersus() const;
+    /// Sends the ladder's or the versus room's result under the wait overlay. It pays nothing.
+    void submitMatch();
 
     /// Counts `shown` up to `target` by `step`, which grows by `stepGrowth`. Returns whether it has arrived.
     static bool countUp(Node& holder, int style, int& shown, int target, int& step, int stepGrowth);
@@ -43,6 +51,7 @@ private:
     static int _sAddDistance;
     static int _sAddScore;
 
+    InputListener* m_pBackKey = nullptr;
     Node* m_pRoot = nullptr;
     Node* m_pTextAward = nullptr;
     Node* m_pTextDistance = nullptr;
@@ -59,4 +68,5 @@ private:
     bool m_bCountOver = false;
     /// The button has been pressed: the result is sent, and a match's award paid.
     bool m_bSettled = false;
+    bool m_bVerdictShown = false;
 };

@@ -112,6 +112,13 @@ bool ExchangeDialog::canAfford(int diamonds)
     return false;
 }
 
+bool ExchangeDialog::hasRoom(bool fits, std::string_view fullTip)
+{
+    if (!fits)
+        TipWnd::open(*this, fullTip, kTipZ);
+    return fits;
+}
+
 void ExchangeDialog::closeUI(Node* /*sender*/)
 {
     playClickSound();
@@ -141,7 +148,8 @@ void addGOLD::buy(Node* sender)
     playClickSound();
     const int offer = sender->tag();
     GameData& data = *GameData::getInstance();
-    if (canAfford(data.getExchangeGold(offer).diamonds))
+    const auto [gold, price] = data.getExchangeGold(offer);
+    if (canAfford(price) && hasRoom(data.hasRoomForGold(gold), "gold_full"))
         exchange(kGoldOffers[offer], StatEvent::GoldExchanged, [&] { data.exchangeGold(offer); });
 }
 
@@ -167,7 +175,8 @@ void addLife::buy(Node* sender)
 {
     const int offer = sender->tag();
     GameData& data = *GameData::getInstance();
-    if (canAfford(data.getExchangeLife(offer).diamonds))
+    const auto [price, lives] = data.getExchangeLife(offer);
+    if (canAfford(price) && hasRoom(data.hasRoomForLives(lives), "life_full"))
         exchange(kLifeOffers[offer], StatEvent::LifeExchanged, [&] { data.exchangeLife(offer); });
 }
 

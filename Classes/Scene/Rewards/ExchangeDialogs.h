@@ -26,6 +26,8 @@ protected:
     Node& addCell(const Look& look, int offer, std::string_view picture, int amount);
     /// Tells the player when the diamonds are short.
     bool canAfford(int diamonds);
+    /// Tells the player, with the text of `fullTip`, when the goods would not fit.
+    bool hasRoom(bool fits, std::string_view fullTip);
     /// The sender's tag is the offer.
     virtual void buy(Node* sender) = 0;
 

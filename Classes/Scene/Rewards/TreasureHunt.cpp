@@ -62,6 +62,17 @@ const Award* findAward(int id)
     return award == kAwards.end() ? nullptr : &*award;
 }
 
+/// Whatever the chest may hold can be added whole, so that no hunt is paid for a prize that is then cut.
+bool hasRoomForEveryAward()
+{
+    const GameData& data = *GameData::getInstance();
+    return std::ranges::all_of(kAwards, [&](const Award& award) {
+        const Prize& prize = award.prize;
+        return (prize.kind != Prize::Gold || data.hasRoomForGold(prize.amount)) &&
+               (prize.kind != Prize::Lives || data.hasRoomForLives(prize.amount));
+    });
+}
+
 /// Returns the id drawn.
 int drawAndGrant()
 {
@@ -141,6 +152,8 @@ void TreasureHunt::onClickXB(Node* /*sender*/)
         TipWnd::open(*runningScene(), "diamond_tip", kTopmostZ);
         return;
     }
+    if (!hasRoom())
+        return;
     data.addDiamond(-kHuntPrice);
     startOpening();
     Pay_SDK::getInstance()->addStatistics(StatEvent::PaidHunt);
@@ -148,10 +161,20 @@ void TreasureHunt::onClickXB(Node* /*sender*/)
 
 void TreasureHunt::onClickFreeXB(Node* /*sender*/)
 {
+    if (!hasRoom())
+        return;
     GameData::getInstance()->AddXunbaoNum(1);
     _updateBtn();
     startOpening();
     Pay_SDK::getInstance()->addStatistics(StatEvent::FreeHunt);
+}
+
+bool TreasureHunt::hasRoom()
+{
+    if (hasRoomForEveryAward())
+        return true;
+    TipWnd::open(*runningScene(), "xb_full", kTopmostZ);
+    return false;
 }
 
 void TreasureHunt::startOpening()

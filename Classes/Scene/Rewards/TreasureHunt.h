@@ -26,6 +26,8 @@ public:
 private:
     void onClickXB(Node* sender);
     void onClickFreeXB(Node* sender);
+    /// Tells the player when a prize of the chest would not fit.
+    static bool hasRoom();
     void startOpening();
     void showOpening(bool opening);
     /// Lights the prize of that award on the board, and no other.

@@ -55,7 +55,7 @@ TEST_F(Result, QuittingOnTheFloorKeepsItsGoldWithTheBestScore)
     EXPECT_EQ(data().getGold(), kRunGold);
 }
 
-TEST_F(Result, AnUnansweredMatchPaysAndSubmitsOnceAndCanBeLeft)
+TEST_F(Result, AnUnansweredMatchIsSentAgainOnTheNextPressPaidOnceAndLeftByTheBackKey)
 {
     struct Case {
         int mode, vip, rivalScore;
@@ -80,8 +80,11 @@ TEST_F(Result, AnUnansweredMatchPaysAndSubmitsOnceAndCanBeLeft)
             tap("btnGet");
             tap("netwaitlayer>Button_2");
             tap("btnGet");
+            tap("netwaitlayer>Button_2");
         });
-        EXPECT_THAT(requests, ElementsAre(HasSubstr(c.verdict)));
+        EXPECT_THAT(requests, ElementsAre(HasSubstr(c.verdict), HasSubstr(c.verdict)));
+        EXPECT_FALSE(find("StartScene"));
+        back();
         EXPECT_EQ(purse(), (Purse{0, kRunGold + c.prize.gold, c.prize.diamonds}));
         until("StartScene");
     }

@@ -1,3 +1,4 @@
+#include "Scene/Menu/titleBg.h"
 #include "Scene/Rank/Qgds_enter.h"
 #include "tests/game/online/OnlineTest.h"
 
@@ -175,6 +176,21 @@ TEST_F(Contest, ClaimsOnlyAnAwardWhoseRunsAreIn)
     EXPECT_FALSE(find<Widget>("btn_award1_0")->isEnabled());
 }
 
+TEST_F(Contest, ATakenAwardShowsItsMarkAndAGreyButtonThatCannotBePressed)
+{
+    openGoldAwards(R"("_nJoinCount": 12, "_nAA2": 1)");
+    const std::array<const char*, 3> buttons{"btn_award1", "btn_award1_0", "btn_award1_0_0"};
+    const std::array<const char*, 3> marks{"wordsGot_8", "wordsGot_8_0", "wordsGot_8_1"};
+    for (int award = 0; award < 3; ++award) {
+        SCOPED_TRACE(award);
+        const auto& button = *find<Widget>(buttons[award]);
+        const bool isTaken = award == 1;
+        EXPECT_EQ(find(marks[award]) != nullptr, isTaken);
+        EXPECT_EQ(button.isEnabled(), !isTaken);
+        EXPECT_EQ(button.isBright(), !isTaken);
+    }
+}
+
 TEST_F(Contest, PaysAClaimOnceEvenIfItsPageHasGone)
 {
     openGoldAwards(R"("_nJoinCount": 12)");
@@ -188,6 +204,24 @@ TEST_F(Contest, PaysAClaimOnceEvenIfItsPageHasGone)
     reply(RequestId::DistanceAccumulatedAward, R"("Type": 3)");
     EXPECT_EQ(gold(), before + 3000);
     EXPECT_FALSE(find("CommonAwardLayer"));
+}
+
+TEST_F(Contest, AClaimThatTheServerGaveUnansweredIsPaidOnceByTheNextList)
+{
+    openGoldAwards(R"("_nJoinCount": 12)");
+    const int before = gold();
+    tap("btn_award1_0");
+    restart();
+    director().replaceScene(GameLoading::preLoadScene(LoadMode::Title));
+    until("TitleScene");
+    openGoldAwards(R"("_nJoinCount": 12, "_nAA2": 1)");
+    EXPECT_EQ(gold(), before + 2000);
+    tap("btn_getaward");
+
+    // Neither a late answer nor another list pays it again, nor does a list pay what this save never claimed.
+    reply(RequestId::DistanceAccumulatedAward, R"("Type": 2)");
+    reply(RequestId::DistanceRank, R"("MyRankData": [{"_nJoinCount": 12, "_nAA1": 1, "_nAA2": 1}])");
+    EXPECT_EQ(gold(), before + 2000);
 }
 
 TEST_F(Contest, CountsTheWeekDownAndNeverBelowZero)
@@ -238,6 +272,17 @@ TEST_F(Contest, TheRanksWindowDimsTheCurrencyBarAboveItAsMuchAsAllElse)
     tap("ScoreRankLayer>btn_close");
     step();
     EXPECT_EQ(back.displayedColor(), kWhite);
+}
+
+TEST_F(Contest, TheRanksWindowKeepsAHiddenCurrencyBarOfItsOwnUnderItsList)
+{
+    openContest();
+    openRanks(3, 1);
+    const Node* bar = until("ScoreRankLayer").childByName(titleBg::kName);
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(bar->zOrder(), 1);
+    EXPECT_TRUE(find("titleBg>btnBack"));
 }
 
 TEST_F(Contest, RanksStandByTheirPlacesHoweverShortTheList)

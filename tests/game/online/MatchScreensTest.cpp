@@ -29,11 +29,19 @@ protected:
     }
 };
 
-TEST_F(MatchScreens, BuildingTheLadderLeavesTheModeAlone)
+TEST_F(MatchScreens, BuildingTheLadderChoosesItsModeUnlessTheMenusBuildItAhead)
 {
     progress().SetCurSelMode(GameMode::Level);
     TiantiRank::held();
-    EXPECT_EQ(progress().GetCurSelMode(), GameMode::Level);
+    EXPECT_EQ(progress().GetCurSelMode(), GameMode::Ladder);
+
+    progress().m_pTiantiRank = {};
+    progress().SetCurSelMode(GameMode::Endless);
+    account().m_bLogin = true;
+    director().replaceScene(GameLoading::preLoadScene(LoadMode::StartScreen));
+    until("StartScene");
+    EXPECT_TRUE(progress().m_pTiantiRank);
+    EXPECT_EQ(progress().GetCurSelMode(), GameMode::Endless);
 }
 
 TEST_F(MatchScreens, TheLadderAwardIsPaidByLevelOnceInTwoDays)

@@ -61,6 +61,28 @@ TEST_F(ExchangeTest, LivesAreSoldAtTheShownPriceAndNeverOnCredit)
                           {500, {.lives = 200}, {21}}});
 }
 
+TEST_F(ExchangeTest, AnExchangeWhoseGoodsWouldNotFitTakesNoDiamondsAndSaysSo)
+{
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const auto tryOffer = [this](int offer, Wallet before) {
+        setWallet(before);
+        buy(offer);
+        const bool saidSo = find("TipWnd") != nullptr;
+        if (Node* tip = find("TipWnd"))
+            tip->removeFromParent();
+        step();
+        return std::pair(wallet(), saidSo);
+    };
+    open<addGOLD>();
+    EXPECT_EQ(tryOffer(1, {.gold = kMost - 10999, .diamonds = 20}),
+              std::pair(Wallet{.gold = kMost - 10999, .diamonds = 20}, true));
+    EXPECT_EQ(tryOffer(1, {.gold = kMost - 11000, .diamonds = 20}), std::pair(Wallet{.gold = kMost}, false));
+    open<addLife>();
+    EXPECT_EQ(tryOffer(5, {.diamonds = 500, .lives = kMost - 199}),
+              std::pair(Wallet{.diamonds = 500, .lives = kMost - 199}, true));
+    EXPECT_EQ(tryOffer(5, {.diamonds = 500, .lives = kMost - 200}), std::pair(Wallet{.lives = kMost}, false));
+}
+
 TEST_F(ExchangeTest, DiamondPacksCanBeTakenAgainAndAgain)
 {
     open<addDiamond>();

@@ -95,6 +95,28 @@ TEST_F(TreasureHuntTest, TheFreeHuntComesFirstAndAPaidOneNeedsItsWholePrice)
     EXPECT_THAT(statistics(), ElementsAre(73));
 }
 
+TEST_F(TreasureHuntTest, NoHuntIsTakenWhileAPrizeOfTheChestWouldNotFit)
+{
+    constexpr int kMost = std::numeric_limits<int>::max();
+    data().m_vecWeights = {{12, 1}};
+    const int freeHunts = data().GetXunbaoLeftNum();
+    for (const Wallet& full :
+         {Wallet{.gold = kMost - 499, .diamonds = 20}, Wallet{.diamonds = 20, .lives = kMost - 19}}) {
+        setWallet(full);
+        open<TreasureHunt>();
+        tap("btn_free_xunbao");
+        tap("TipWnd>busure.png");
+        EXPECT_EQ(data().GetXunbaoLeftNum(), freeHunts);
+        // The paid hunt is offered once the free ones are used.
+        data().AddXunbaoNum(freeHunts);
+        open<TreasureHunt>();
+        tap("xbBtn");
+        tap("TipWnd>busure.png");
+        EXPECT_EQ(wallet(), full);
+        data().AddXunbaoNum(-freeHunts);
+    }
+}
+
 TEST_F(TreasureHuntTest, AHuntIsChargedOnceAndPaysEvenIfTheMenusAreLeftMeanwhile)
 {
     data().m_vecWeights = {{12, 1}};

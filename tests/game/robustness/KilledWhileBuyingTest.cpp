@@ -11,6 +11,8 @@
 #include "Scene/Rewards/TreasureHunt.h"
 #include "Scene/Shop/chooseRide.h"
 #include "Scene/Shop/chooseRole.h"
+#include "User/CharAttr.h"
+#include "User/ContestTrack.h"
 #include "tests/autoplay/Autoplayer.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Trial.h"
@@ -29,6 +31,8 @@ constexpr int kRole2Diamonds = 88;
 constexpr int kRide0Gold = 25000;
 constexpr int kRide2Diamonds = 120;
 constexpr int kPurchases = 8;
+/// A kill falls between the server's giving and the game's paying about once in eight.
+constexpr int kClaimKills = 24;
 constexpr int kGoldEggPrice = 6000;
 constexpr int kDiamondEggPrice = 48;
 constexpr int kHuntPrice = 20;
@@ -146,11 +150,39 @@ void finishGuide(GameSession& game, const Moment& moment)
     std::_Exit(0);
 }
 
+/// From the opening screen to the gold track's accumulated awards, past the guide and the sign-in board.
+void openGoldTrackAwards(GameSession& game)
+{
+    store().setBool(StoreKey::IsNewbie, true);
+    store().setInt(StoreKey::LastSignInShownDay, wallClock().localTime().tm_mday);
+    game.tapAt({640, 360});
+    game.tap("btnQgmsBtn");
+    game.tap("pic_quanguo_award_10");
+    game.until("LoadingBar_1");
+}
+
+/// Enough runs on the gold track for all its accumulated awards, then a moment before each claim.
+void claimAwards(GameSession& game, const Moment& moment)
+{
+    CharAttr& account = *CharAttr::getInstance();
+    game.waitFor([&] { return account.m_bLogin; });
+    for (int run = 0; run < kAccumulatedAwards.back().runs; ++run)
+        account.SubmitMaxDistanceToRank(account.m_UserData.szUserKey, kRunDistance);
+    openGoldTrackAwards(game);
+    for (const char* claim : {"btn_award1", "btn_award1_0", "btn_award1_0_0"}) {
+        moment();
+        game.tap(claim);
+        game.tap("btn_getaward");
+    }
+    std::_Exit(0);
+}
+
 /// Writes a byte to the pipe at each moment.
-[[noreturn]] void playUntilKilled(const std::filesystem::path& folder, int pipe, Play play)
+[[noreturn]] void playUntilKilled(const std::filesystem::path& folder, int pipe, Play play,
+                                  std::optional<int> serverPort)
 {
     setenv("TMPDIR", folder.c_str(), 1);
-    GameSession game({.saveFolder = folder / "save", .serverPort = kNoServer});
+    GameSession game({.saveFolder = folder / "save", .serverPort = serverPort});
     game.launch();
     game.until("startGame");
     store().setInt(StoreKey::Gold, kGold);
@@ -165,8 +197,9 @@ void finishGuide(GameSession& game, const Moment& moment)
 
 class KilledWhileBuying : public testing::Test, public Trial {
 protected:
-    /// Kills a game that plays so, soon after the given moment (counted from 0), and opens its save again.
-    GameSession& killAt(int moment, Play play)
+    /// Kills a game that plays so, soon after the given moment (counted from 0), and opens its save again. Without a
+    /// server port the stand-in answers, and keeps its data beside the save.
+    GameSession& killAt(int moment, Play play, std::optional<int> serverPort = kNoServer)
     {
         m_game.reset();
         m_folder.emplace();
@@ -174,7 +207,7 @@ protected:
         EXPECT_EQ(pipe(ends), 0);
         const pid_t player = fork();
         if (player == 0)
-            playUntilKilled(m_folder->path(), ends[1], play);
+            playUntilKilled(m_folder->path(), ends[1], play, serverPort);
         close(ends[1]);
         char byte = 0;
         for (int passed = 0; passed <= moment; ++passed)
@@ -185,7 +218,7 @@ protected:
         close(ends[0]);
 
         GameSession& game =
-            m_game.emplace(SessionOptions{.saveFolder = m_folder->path() / "save", .serverPort = kNoServer});
+            m_game.emplace(SessionOptions{.saveFolder = m_folder->path() / "save", .serverPort = serverPort});
         EXPECT_EQ(store().takeProblem(), std::nullopt);
         game.launch();
         return game;
@@ -264,6 +297,26 @@ TEST_F(KilledWhileBuying, TheResultFloorPaysNoLaterThanItRecordsTheBest)
         levelsPaid += levels;
     }
     EXPECT_GT(levelsPaid, 0);
+}
+
+TEST_F(KilledWhileBuying, AnAccumulatedAwardIsPaidOnceIfTheServerGaveIt)
+{
+    int awardsPaid = 0;
+    for (int round = 0; round < rounds(kClaimKills); ++round) {
+        SCOPED_TRACE(round);
+        GameSession& game = killAt(round % std::ssize(kAccumulatedAwards), claimAwards, std::nullopt);
+        game.until("startGame");
+        openGoldTrackAwards(game);
+        for (game.wait(1); game.find("CommonAwardLayer"); game.wait(1))
+            game.tap("btn_getaward");
+        const _tagWeekRankInfo& entry = CharAttr::getInstance()->m_MyDistanceRankInfo;
+        int given = 0;
+        for (const AccumulatedAward& award : kAccumulatedAwards)
+            given += award.isTaken(entry) * award.gold;
+        EXPECT_EQ(-spentGold(), given);
+        awardsPaid += given;
+    }
+    EXPECT_GT(awardsPaid, 0);
 }
 
 TEST_F(KilledWhileBuying, TheGuideAwardIsPaidOnceWhenTheGuideIsDone)
