@@ -31,7 +31,7 @@ void keepPrivate(const std::filesystem::path& file)
 }
 
 /// Under the first free name, with its log.
-void setAside(const std::filesystem::path& file)
+void setAside(const std::filesystem::path& file, const char* reason)
 {
     std::filesystem::path kept;
     for (int number = 1; kept.empty() || std::filesystem::exists(kept); ++number)
@@ -40,7 +40,8 @@ void setAside(const std::filesystem::path& file)
     std::error_code ignored;
     for (const char* companion : {"-wal", "-shm"})
         std::filesystem::rename(file.string() + companion, kept.string() + companion, ignored);
-    std::cerr << "Local server: the database is damaged and has been set aside as " << kept.string() << '\n';
+    std::cerr << "Local server: the database cannot be used (" << reason << ") and has been set aside as "
+              << kept.string() << '\n';
 }
 
 } // namespace
@@ -48,9 +49,8 @@ void setAside(const std::filesystem::path& file)
 class LocalServer::Listener {
 public:
     Listener(const std::filesystem::path& file, std::string signingText, Clock clock)
-        : m_database(file), m_signingText(std::move(signingText)), m_clock(std::move(clock))
+        : m_database(openDatabase(file)), m_signingText(std::move(signingText)), m_clock(std::move(clock))
     {
-        prepare(m_database);
         m_http.emplace([this](std::string_view target) { return serve(target); });
         m_port = m_http->port();
     }
@@ -84,8 +84,8 @@ LocalServer::LocalServer(const std::filesystem::path& dataFolder, std::string si
         keepPrivate(file);
         try {
             m_listener = std::make_unique<Listener>(file, signingText, clock);
-        } catch (const Database::Damaged&) {
-            setAside(file);
+        } catch (const Database::Damaged& damage) {
+            setAside(file, damage.what());
             keepPrivate(file);
             m_listener = std::make_unique<Listener>(file, std::move(signingText), std::move(clock));
             m_beganAfresh = true;

@@ -316,14 +316,34 @@ std::string contentsOf(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
+/// A sound database, in the rollback journal's mode, with those tables.
+std::string databaseWith(const std::filesystem::path& file, const char* tables)
+{
+    {
+        server::Database database(file);
+        database.runScript("PRAGMA journal_mode = DELETE");
+        database.runScript(tables);
+    }
+    std::string bytes = contentsOf(file);
+    std::filesystem::remove(file);
+    return bytes;
+}
+
 TEST_F(LocalServer, SetsADamagedDatabaseAsideAndBeginsAnew)
 {
     m_server.reset();
     EXPECT_FALSE(std::filesystem::exists(m_folder / "server.db-wal"));
     const std::string good = contentsOf(m_folder / "server.db");
     ASSERT_GE(good.size(), 3 * 4096u);
-    const std::vector<std::string> damaged{std::string(4096, 'x'), good.substr(0, good.size() / 2),
-                                           std::string(good).replace(4096, 4096, 4096, '\x55')};
+    const auto other = m_folder / "other.db";
+    const std::vector<std::string> damaged{
+        std::string(4096, 'x'),
+        good.substr(0, good.size() / 2),
+        std::string(good).replace(4096, 4096, 4096, '\x55'),
+        // Sound, but not the server's.
+        databaseWith(other, "CREATE TABLE players (id INTEGER PRIMARY KEY, name TEXT)"),
+        databaseWith(other, "CREATE TABLE notes (text TEXT)"),
+    };
     for (const std::string& bytes : damaged) {
         std::ofstream(m_folder / "server.db", std::ios::binary) << bytes;
         restart();
