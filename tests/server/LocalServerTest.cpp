@@ -49,6 +49,15 @@ protected:
         return response ? response->body : "{\"ErrorId\": -1}";
     }
 
+    int connectToServer() const
+    {
+        const int connection = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(m_server->port())};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        return connection;
+    }
+
     Json::Value get(const std::string& path)
     {
         Json::Value reply;
@@ -264,24 +273,22 @@ TEST_F(LocalServer, MatchesDifferentOpponentsWhomThePlayersBestWouldBeat)
     EXPECT_LT(roomScore("1"), roomScore("4"));
 }
 
-TEST_F(LocalServer, AnswersTheGameWhileOthersTrickleTheirRequestsIn)
+TEST_F(LocalServer, AnswersTheGameAtOnceWhileOtherConnectionsTrickleOrIdle)
 {
     using namespace std::chrono_literals;
-    // As many as the server has workers, each sending a byte now and then for a minute.
+    // Ten times as many as the old listener had workers: some send a byte now and then, some nothing at all.
+    constexpr int tricklers = 20;
+    constexpr int idlers = 20;
     std::atomic<bool> over = false;
-    std::vector<std::jthread> tricklers;
-    for (int trickler = 0; trickler < 2; ++trickler) {
-        tricklers.emplace_back([&] {
-            const int connection = socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(m_server->port())};
-            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    std::vector<std::jthread> others;
+    for (int other = 0; other < tricklers + idlers; ++other) {
+        others.emplace_back([&, trickles = other < tricklers] {
+            const int connection = connectToServer();
             const std::string request =
                 "GET /KWZRP/index.php/Game/ZelqRank/getaddr1 HTTP/1.1\r\nX-Slow: " + std::string(600, 'z') + "\r\n\r\n";
-            for (const char byte : request) {
-                if (over || send(connection, &byte, 1, MSG_NOSIGNAL) != 1)
+            for (std::size_t sent = 0; !over && sent < request.size(); std::this_thread::sleep_for(100ms)) {
+                if (trickles && send(connection, &request[sent++], 1, MSG_NOSIGNAL) != 1)
                     break;
-                std::this_thread::sleep_for(100ms);
             }
             close(connection);
         });
@@ -289,7 +296,7 @@ TEST_F(LocalServer, AnswersTheGameWhileOthersTrickleTheirRequestsIn)
     std::this_thread::sleep_for(300ms);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(get("ZelqRank/getaddr1")["ErrorId"], 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
     over = true;
 }
 
