@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,9 +10,9 @@ struct MHD_Daemon;
 
 namespace server {
 
-/// Answers HTTP GET requests on a free loopback port for as long as it lives. One thread watches every connection at
-/// once, so a slow or idle one holds up no other; a connection that sends nothing for `kIdleLimit` is closed, and one
-/// whose head outgrows `kLongestHead` is refused.
+/// Answers HTTP GET requests on a Unix-domain socket that only its owner can open, for as long as it lives. One thread
+/// watches every connection at once, so a slow or idle one holds up no other; a connection that sends nothing for
+/// `kIdleLimit` is closed, and one whose head outgrows `kLongestHead` is refused.
 class HttpListener {
 public:
     static constexpr auto kIdleLimit = std::chrono::seconds(2);
@@ -21,18 +22,17 @@ public:
     /// listener's thread.
     using Answer = std::function<std::string(std::string_view target)>;
 
-    /// Throws `std::runtime_error` if there is no free port.
-    explicit HttpListener(Answer answer);
+    /// The path must fit a socket's address. A socket left there by a listener that has gone is replaced; throws
+    /// `std::runtime_error` if another listens there, or something other than a socket is there.
+    HttpListener(std::filesystem::path socket, Answer answer);
     HttpListener(const HttpListener&) = delete;
     HttpListener& operator=(const HttpListener&) = delete;
     ~HttpListener();
 
-    int port() const { return m_port; }
-
 private:
+    std::filesystem::path m_socket;
     Answer m_answer;
     MHD_Daemon* m_daemon = nullptr;
-    int m_port = 0;
 };
 
 } // namespace server
