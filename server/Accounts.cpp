@@ -1,4 +1,5 @@
 #include "server/Handlers.h"
+#include "server/LocalServer.h"
 
 namespace server::accounts {
 namespace {
@@ -18,10 +19,10 @@ Json::Value accountRecord(const Call& call, int player)
 
 } // namespace
 
-Json::Value address(const Call& call)
+Json::Value address(const Call&)
 {
     Json::Value data;
-    data["ip"] = "127.0.0.1:" + std::to_string(call.port);
+    data["ip"] = "127.0.0.1:" + std::to_string(kAddressServerPort);
     return data;
 }
 

@@ -27,7 +27,6 @@ inline constexpr int kLongestList = 200;
 struct Call {
     Database& database;
     std::int64_t now = 0;
-    int port = 0;
     std::string_view signingText;
     /// The values by key, still encoded, as they were sent and signed.
     std::map<std::string, std::string> values = {};

@@ -37,7 +37,7 @@ Json::Value readRow(sqlite3_stmt* statement)
 
 } // namespace
 
-Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sqlite3_close)
+Database::Database(const std::filesystem::path& file, const char* schema) : m_connection(nullptr, sqlite3_close)
 {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
@@ -47,6 +47,8 @@ Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sq
     // Closing must not fold the log into a file that turns out to be damaged.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     checkSoundness();
+    if (schema)
+        checkTables(schema);
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
 }
@@ -64,6 +66,20 @@ void Database::checkSoundness()
     }
     if (verdict != "ok")
         throw Damaged(verdict);
+}
+
+/// Another program's database, or one that was changed by hand, would fail at every request.
+void Database::checkTables(const char* schema)
+{
+    Database model(":memory:");
+    model.runScript(schema);
+    const std::string columns = "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?)";
+    for (const Json::Value& table :
+         run("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'")) {
+        const std::string name = table["name"].asString();
+        if (run(columns, {name}) != model.run(columns, {name}))
+            throw Damaged("the table " + name + " is not the server's");
+    }
 }
 
 Json::Value Database::run(const std::string& sql, Parameters parameters)

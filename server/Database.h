@@ -25,7 +25,9 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    explicit Database(const std::filesystem::path& file);
+    /// With a schema, a file that holds a table which the schema would not make as it stands is `Damaged` too. The
+    /// schema's tables are not made here.
+    explicit Database(const std::filesystem::path& file, const char* schema = nullptr);
 
     /// One statement with its parameters bound. Gives an array of objects, keyed by the names of the columns.
     Json::Value run(const std::string& sql, Parameters parameters = {});
@@ -35,6 +37,7 @@ public:
 
 private:
     void checkSoundness();
+    void checkTables(const char* schema);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
 };

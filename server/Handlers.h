@@ -6,8 +6,9 @@
 
 namespace server {
 
-/// Makes the tables and the rivals of a new database.
-void prepare(Database& database);
+/// Opens the server's database, and makes the tables and the rivals of a new one. Throws `Database::Damaged` for a
+/// file that is not a sound database with the server's tables.
+Database openDatabase(const std::filesystem::path& file);
 
 /// The key by which the player bound to ?1 knows the row `players`. A device identifier is all that it takes to log
 /// in, so nobody is told another's.

@@ -1,178 +1,108 @@
 #include "server/HttpListener.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <poll.h>
+#include <microhttpd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <stdexcept>
 
 namespace server {
 namespace {
 
-using std::chrono::steady_clock;
-
-constexpr int kWorkers = 2;
+/// Far more than the game ever has open at once.
+constexpr unsigned kMostConnections = 128;
 constexpr int kBacklog = 16;
-/// Connections beyond these are closed at once.
-constexpr std::size_t kMostWaiting = 64;
-constexpr std::size_t kLongestHead = 16 * 1024;
-constexpr std::string_view kEndOfHead = "\r\n\r\n";
 
-std::string response(std::string_view status, std::string_view body)
+/// The signature covers the target as it was sent, so nothing is decoded.
+std::size_t keepAsSent(void*, MHD_Connection*, char* text)
 {
-    return std::string("HTTP/1.1 ")
-        .append(status)
-        .append("\r\nContent-Type: application/json\r\nContent-Length: ")
-        .append(std::to_string(body.size()))
-        .append("\r\nConnection: close\r\n\r\n")
-        .append(body);
+    return std::strlen(text);
 }
 
-void closeIfOpen(int& descriptor)
+MHD_Result reply(MHD_Connection* connection, unsigned status, const std::string& body)
 {
-    if (descriptor >= 0)
-        close(descriptor);
-    descriptor = -1;
+    MHD_Response* response =
+        MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
+    if (!response)
+        return MHD_NO;
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
+    const MHD_Result queued = MHD_queue_response(connection, status, response);
+    MHD_destroy_response(response);
+    return queued;
+}
+
+sockaddr_un addressOf(const std::filesystem::path& socket)
+{
+    sockaddr_un address{.sun_family = AF_UNIX};
+    if (socket.native().size() >= sizeof address.sun_path)
+        throw std::runtime_error("the socket's path is too long: " + socket.string());
+    socket.native().copy(address.sun_path, sizeof address.sun_path - 1);
+    return address;
+}
+
+/// A killed game leaves its socket behind, which nobody answers.
+void removeIfStale(const sockaddr_un& address)
+{
+    struct stat status {};
+    if (lstat(address.sun_path, &status) != 0 && errno == ENOENT)
+        return;
+    if (!S_ISSOCK(status.st_mode))
+        throw std::runtime_error(std::string("something other than a socket is in the way: ") + address.sun_path);
+    const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool answered = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(probe);
+    if (answered)
+        throw std::runtime_error(std::string("another server listens on ") + address.sun_path);
+    unlink(address.sun_path);
+}
+
+/// Nobody can connect before `listen`, and by then only the owner may.
+int listenPrivately(const sockaddr_un& address)
+{
+    const int listening = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (listening >= 0 && bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        chmod(address.sun_path, S_IRUSR | S_IWUSR) == 0 && listen(listening, kBacklog) == 0)
+        return listening;
+    const std::string failure = std::strerror(errno);
+    if (listening >= 0)
+        close(listening);
+    throw std::runtime_error("cannot listen on " + std::string(address.sun_path) + ": " + failure);
 }
 
 } // namespace
 
-HttpListener::HttpListener(Answer answer) : m_answer(std::move(answer))
+HttpListener::HttpListener(std::filesystem::path socket, Answer answer)
+    : m_socket(std::move(socket)), m_answer(std::move(answer))
 {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    auto* named = reinterpret_cast<sockaddr*>(&address);
-    socklen_t length = sizeof address;
-    // Without the usual reuse of addresses, so that no second game can share the port.
-    m_socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (m_socket < 0 || bind(m_socket, named, length) != 0 || listen(m_socket, kBacklog) != 0 ||
-        getsockname(m_socket, named, &length) != 0 || pipe2(m_ending, O_CLOEXEC) != 0) {
-        closeIfOpen(m_socket);
-        throw std::runtime_error("no free port");
+    const auto respond = [](void* listener, MHD_Connection* connection, const char* target, const char* method,
+                            const char*, const char*, std::size_t*, void**) {
+        if (std::strcmp(method, MHD_HTTP_METHOD_GET) != 0)
+            return reply(connection, MHD_HTTP_METHOD_NOT_ALLOWED, "");
+        return reply(connection, MHD_HTTP_OK, static_cast<HttpListener*>(listener)->m_answer(target));
+    };
+    const sockaddr_un address = addressOf(m_socket);
+    removeIfStale(address);
+    const int listening = listenPrivately(address);
+    m_daemon =
+        MHD_start_daemon(MHD_USE_AUTO_INTERNAL_THREAD, 0, nullptr, nullptr, respond, this, MHD_OPTION_LISTEN_SOCKET,
+                         listening, MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(kIdleLimit.count()),
+                         MHD_OPTION_CONNECTION_LIMIT, kMostConnections, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+                         2 * kLongestHead, MHD_OPTION_UNESCAPE_CALLBACK, keepAsSent, nullptr, MHD_OPTION_END);
+    if (!m_daemon) {
+        close(listening);
+        unlink(address.sun_path);
+        throw std::runtime_error("cannot serve on " + m_socket.string());
     }
-    m_port = ntohs(address.sin_port);
-    m_threads.emplace_back(&HttpListener::acceptConnections, this);
-    for (int worker = 0; worker < kWorkers; ++worker)
-        m_threads.emplace_back(&HttpListener::serveConnections, this);
 }
 
 HttpListener::~HttpListener()
 {
-    {
-        const std::lock_guard lock(m_mutex);
-        m_over = true;
-    }
-    m_queued.notify_all();
-    closeIfOpen(m_ending[1]);
-    for (std::thread& thread : m_threads)
-        thread.join();
-    for (int& connection : m_waiting)
-        closeIfOpen(connection);
-    closeIfOpen(m_ending[0]);
-    closeIfOpen(m_socket);
-}
-
-void HttpListener::acceptConnections()
-{
-    using namespace std::chrono_literals;
-    pollfd watched[] = {{m_socket, POLLIN, 0}, {m_ending[0], POLLIN, 0}};
-    while (poll(watched, 2, -1) >= 0 || errno == EINTR) {
-        if (watched[1].revents != 0)
-            return;
-        const int connection = accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
-        if (connection < 0) {
-            // Out of descriptors, say: the listening socket would stay readable.
-            if (errno != EAGAIN && errno != EINTR && errno != ECONNABORTED)
-                std::this_thread::sleep_for(10ms);
-            continue;
-        }
-        const std::lock_guard lock(m_mutex);
-        if (m_waiting.size() >= kMostWaiting) {
-            close(connection);
-            continue;
-        }
-        m_waiting.push_back(connection);
-        m_queued.notify_one();
-    }
-}
-
-void HttpListener::serveConnections()
-{
-    for (;;) {
-        int connection = -1;
-        {
-            std::unique_lock lock(m_mutex);
-            m_queued.wait(lock, [this] { return m_over || !m_waiting.empty(); });
-            if (m_over)
-                return;
-            connection = m_waiting.front();
-            m_waiting.pop_front();
-        }
-        serve(connection);
-        closeIfOpen(connection);
-    }
-}
-
-void HttpListener::serve(int connection)
-{
-    const std::string head = readHead(connection, steady_clock::now() + kArrivalLimit);
-    if (head.empty())
-        return;
-    // The request line: method, target and version, apart by single spaces.
-    const std::size_t lineEnd = head.find("\r\n");
-    const std::size_t methodEnd = head.find(' ');
-    const std::size_t targetEnd = head.find(' ', methodEnd + 1);
-    std::string reply;
-    if (methodEnd >= lineEnd || targetEnd >= lineEnd)
-        reply = response("400 Bad Request", "");
-    else if (head.compare(0, methodEnd, "GET") != 0)
-        reply = response("405 Method Not Allowed", "");
-    else
-        reply = response("200 OK", m_answer(std::string_view(head).substr(methodEnd + 1, targetEnd - methodEnd - 1)));
-    send(connection, reply, steady_clock::now() + kArrivalLimit);
-}
-
-std::string HttpListener::readHead(int connection, Deadline deadline)
-{
-    std::string head;
-    char buffer[4096];
-    while (head.find(kEndOfHead) == std::string::npos) {
-        if (head.size() > kLongestHead || !waitFor(connection, POLLIN, deadline))
-            return {};
-        const ssize_t received = recv(connection, buffer, sizeof buffer, MSG_DONTWAIT);
-        if (received == 0 || (received < 0 && errno != EAGAIN && errno != EINTR))
-            return {};
-        if (received > 0)
-            head.append(buffer, received);
-    }
-    return head;
-}
-
-void HttpListener::send(int connection, std::string_view bytes, Deadline deadline)
-{
-    while (!bytes.empty() && waitFor(connection, POLLOUT, deadline)) {
-        const ssize_t sent = ::send(connection, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-        if (sent < 0 && errno != EAGAIN && errno != EINTR)
-            return;
-        if (sent > 0)
-            bytes.remove_prefix(sent);
-    }
-}
-
-bool HttpListener::waitFor(int connection, short events, Deadline deadline)
-{
-    pollfd watched[] = {{connection, events, 0}, {m_ending[0], POLLIN, 0}};
-    for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now()).count();
-        if (left <= 0)
-            return false;
-        const int ready = poll(watched, 2, static_cast<int>(left));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        return ready > 0 && watched[1].revents == 0;
-    }
+    // It closes the socket too.
+    MHD_stop_daemon(m_daemon);
+    unlink(m_socket.c_str());
 }
 
 } // namespace server

@@ -1,57 +1,38 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
-#include <deque>
+#include <filesystem>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
-#include <vector>
+
+struct MHD_Daemon;
 
 namespace server {
 
-/// Answers HTTP GET requests on a free loopback port, one a connection, for as long as it lives. A request must arrive
-/// whole within `kArrivalLimit`, so that nobody can hold the workers by sending it slowly.
+/// Answers HTTP GET requests on a Unix-domain socket that only its owner can open, for as long as it lives. One thread
+/// watches every connection at once, so a slow or idle one holds up no other; a connection that sends nothing for
+/// `kIdleLimit` is closed, and one whose head outgrows `kLongestHead` is refused.
 class HttpListener {
 public:
-    static constexpr auto kArrivalLimit = std::chrono::seconds(2);
+    static constexpr auto kIdleLimit = std::chrono::seconds(2);
+    static constexpr std::size_t kLongestHead = 16 * 1024;
 
-    /// Gives the reply's JSON to a request's target, which is passed as it was sent. It is called on one worker
-    /// thread or another.
+    /// Gives the reply's JSON to a request's target, which is passed as it was sent, undecoded. It is called on the
+    /// listener's thread.
     using Answer = std::function<std::string(std::string_view target)>;
 
-    /// Throws `std::runtime_error` if there is no free port.
-    explicit HttpListener(Answer answer);
+    /// The path must fit a socket's address. A socket left there by a listener that has gone is replaced; throws
+    /// `std::runtime_error` if another listens there, or something other than a socket is there.
+    HttpListener(std::filesystem::path socket, Answer answer);
     HttpListener(const HttpListener&) = delete;
     HttpListener& operator=(const HttpListener&) = delete;
     ~HttpListener();
 
-    int port() const { return m_port; }
-
 private:
-    using Deadline = std::chrono::steady_clock::time_point;
-
-    void acceptConnections();
-    void serveConnections();
-    void serve(int connection);
-    /// The request's head, or empty if it did not come whole in time.
-    std::string readHead(int connection, Deadline deadline);
-    void send(int connection, std::string_view bytes, Deadline deadline);
-    /// False if the time ran out first, or the listener is ending.
-    bool waitFor(int connection, short events, Deadline deadline);
-
+    std::filesystem::path m_socket;
     Answer m_answer;
-    int m_socket = -1;
-    int m_port = 0;
-    /// Readable once the listener is ending.
-    int m_ending[2] = {-1, -1};
-    std::mutex m_mutex;
-    std::condition_variable m_queued;
-    std::deque<int> m_waiting;
-    bool m_over = false;
-    std::vector<std::thread> m_threads;
+    MHD_Daemon* m_daemon = nullptr;
 };
 
 } // namespace server

@@ -63,13 +63,15 @@ void addRivals(Database& database)
 
 } // namespace
 
-void prepare(Database& database)
+Database openDatabase(const std::filesystem::path& file)
 {
+    Database database(file, kTables);
     Transaction transaction(database);
     database.runScript(kTables);
     if (database.number("SELECT count(*) FROM players") == 0)
         addRivals(database);
     transaction.commit();
+    return database;
 }
 
 } // namespace server

@@ -70,7 +70,7 @@ public:
     ~Connection() { curl_multi_cleanup(m_transfers); }
 
     HttpResponse exchange(const HttpRequest& request, const std::vector<std::string>& connectTo,
-                          std::chrono::milliseconds timeout)
+                          const std::string& socket, std::chrono::milliseconds timeout)
     {
         HttpResponse response;
         const TextList headers = toList(request.headers);
@@ -79,6 +79,8 @@ public:
         describe(transfer.get(), request);
         curl_easy_setopt(transfer.get(), CURLOPT_HTTPHEADER, headers.get());
         curl_easy_setopt(transfer.get(), CURLOPT_CONNECT_TO, routes.get());
+        if (!socket.empty())
+            curl_easy_setopt(transfer.get(), CURLOPT_UNIX_SOCKET_PATH, socket.c_str());
         curl_easy_setopt(transfer.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
         curl_easy_setopt(transfer.get(), CURLOPT_WRITEFUNCTION, appendToBody);
         curl_easy_setopt(transfer.get(), CURLOPT_WRITEDATA, &response.body);
@@ -131,22 +133,35 @@ HttpClient::~HttpClient()
 
 void HttpClient::redirectPort(int port, int loopbackPort)
 {
+    m_socketRoutes.erase(port);
     m_redirects[port] = loopbackPort;
+}
+
+void HttpClient::routeToSocket(int port, const std::filesystem::path& socket)
+{
+    m_redirects.erase(port);
+    m_socketRoutes[port] = socket.string();
 }
 
 void HttpClient::send(HttpRequest request)
 {
     std::vector<std::string> connectTo;
+    std::string socket;
     bool reachable = true;
-    if (const auto redirect = m_redirects.find(portOf(request.url)); redirect != m_redirects.end()) {
+    const int port = portOf(request.url);
+    if (const auto redirect = m_redirects.find(port); redirect != m_redirects.end()) {
         connectTo.push_back(formatText("::127.0.0.1:%d", redirect->second));
         reachable = redirect->second != 0;
+    } else if (const auto route = m_socketRoutes.find(port); route != m_socketRoutes.end()) {
+        socket = route->second;
+        reachable = !socket.empty();
     }
     // The callback may hold nodes, which belong to this thread.
     auto completed = std::exchange(request.completed, nullptr);
-    auto response = m_worker.run([this, request = std::move(request), connectTo, reachable, timeout = m_timeout] {
-        return reachable ? m_connection->exchange(request, connectTo, timeout) : HttpResponse{};
-    });
+    auto response =
+        m_worker.run([this, request = std::move(request), connectTo, socket, reachable, timeout = m_timeout] {
+            return reachable ? m_connection->exchange(request, connectTo, socket, timeout) : HttpResponse{};
+        });
     m_pending.push_back({std::move(response), std::move(completed)});
 }
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <map>
@@ -47,6 +48,9 @@ public:
 
     /// Connections to `port` on any host go to `loopbackPort` on this machine, or fail at once if that is 0.
     void redirectPort(int port, int loopbackPort);
+    /// Connections to `port` on any host go through the Unix-domain socket at `socket`, or fail at once if that is
+    /// empty. The latest route for a port holds.
+    void routeToSocket(int port, const std::filesystem::path& socket);
     /// Delivers finished requests.
     void poll();
     /// Blocks until the next `poll` can deliver every request under way.
@@ -61,6 +65,7 @@ private:
 
     std::chrono::milliseconds m_timeout{10'000};
     std::map<int, int> m_redirects;
+    std::map<int, std::string> m_socketRoutes;
     std::deque<Pending> m_pending;
     std::unique_ptr<Connection> m_connection;
     Worker m_worker;

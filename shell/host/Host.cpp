@@ -29,13 +29,13 @@ std::unique_ptr<server::LocalServer> startStandIn(server::LocalServer::Clock clo
         return nullptr;
     auto standIn =
         std::make_unique<server::LocalServer>(files().writableFolder(), settings.text("signingText"), std::move(clock));
-    if (standIn->port() == 0)
+    if (standIn->socket().empty())
         logError("The local server could not start, so the online modes are closed.");
     else if (standIn->beganAfresh())
         showMessageBox("Your online records could not be read, so they have been started afresh. The old file is kept "
                        "beside your save.",
                        "Online records");
-    http().redirectPort(kAddressServerPort, standIn->port());
+    http().routeToSocket(kAddressServerPort, standIn->socket());
     return standIn;
 }
 

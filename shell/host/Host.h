@@ -11,7 +11,7 @@
 namespace shell {
 
 inline constexpr const char* kTitle = "Tumbledash";
-inline constexpr int kAddressServerPort = 728;
+using server::kAddressServerPort;
 inline constexpr const char* kDeviceIdKey = "__DeviceId__";
 
 /// The folder "assets" beside the running program.
@@ -32,7 +32,7 @@ private:
 };
 
 /// While the settings name this machine as the address server, starts the stand-in with its data beside the save and
-/// sends the game's requests there. Null otherwise.
+/// sends the game's requests to its socket. Null otherwise.
 std::unique_ptr<server::LocalServer> startStandIn(server::LocalServer::Clock clock = {});
 
 } // namespace shell

@@ -87,6 +87,21 @@ TEST_F(Http, ARedirectedPortKeepsItsHostNameAndCanBeClosed)
     EXPECT_THAT(server.requests(), SizeIs(1));
 }
 
+TEST_F(Http, APortRoutedToASocketReachesItUntilTheRouteCloses)
+{
+    const TempFolder folder;
+    const auto socket = folder.path() / "server.sock";
+    const ScriptedServer server(ScriptedServer::ok("hello"), socket);
+    m_client.redirectPort(728, 1);
+    m_client.routeToSocket(728, socket);
+    EXPECT_EQ(fetch({.url = "http://127.0.0.1:728/a"}).body, "hello");
+    EXPECT_THAT(server.requests(), ElementsAre(AllOf(StartsWith("GET /a HTTP"), HasSubstr("Host: 127.0.0.1:728"))));
+
+    m_client.routeToSocket(728, "");
+    EXPECT_FALSE(fetch({.url = "http://127.0.0.1:728/b"}).succeeded);
+    EXPECT_THAT(server.requests(), SizeIs(1));
+}
+
 TEST_F(Http, ASilentServerTimesOutAndDoesNotHoldUpQuitting)
 {
     const ScriptedServer silent(std::nullopt);

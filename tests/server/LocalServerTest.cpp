@@ -3,11 +3,14 @@
 #include "server/Call.h"
 
 #include <gmock/gmock.h>
-#include <httplib.h>
 #include <json/json.h>
 
-#include <arpa/inet.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 
 #include <fstream>
 #include <thread>
@@ -21,6 +24,46 @@ constexpr std::int64_t kDay = 24 * 60 * 60;
 /// 2024-01-01, 00:00 UTC.
 constexpr std::int64_t kMonday = 1704067200;
 constexpr int kRivals = 30;
+
+sockaddr_un addressOf(const std::filesystem::path& socket)
+{
+    sockaddr_un address{.sun_family = AF_UNIX};
+    socket.native().copy(address.sun_path, sizeof address.sun_path - 1);
+    return address;
+}
+
+/// -1 if it cannot, with `errno` set.
+int connectTo(const sockaddr_un& address)
+{
+    const int connection = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+        return connection;
+    const int error = errno;
+    close(connection);
+    errno = error;
+    return -1;
+}
+
+/// Whether another account, one of no privilege, can open a connection. Null where this process cannot act as one.
+std::optional<bool> othersCanConnect(const std::filesystem::path& socket)
+{
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() != 0 || !nobody)
+        return std::nullopt;
+    const sockaddr_un address = addressOf(socket);
+    const uid_t user = nobody->pw_uid;
+    const gid_t group = nobody->pw_gid;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setresgid(group, group, group) != 0 || setresuid(user, user, user) != 0)
+            _exit(2);
+        _exit(connectTo(address) >= 0 ? 0 : errno == EACCES ? 1 : 3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << "status " << status;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 class LocalServer : public testing::Test {
 protected:
@@ -43,11 +86,21 @@ protected:
 
     std::string body(const std::string& path)
     {
-        httplib::Client client("127.0.0.1", m_server->port());
-        client.set_url_encode(false);
-        const auto response = client.Get("/KWZRP/index.php/Game/" + path);
-        return response ? response->body : "{\"ErrorId\": -1}";
+        const int connection = connectToServer();
+        const std::string request =
+            "GET /KWZRP/index.php/Game/" + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+        send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+        std::string response;
+        char buffer[4096];
+        for (ssize_t received = 0; (received = recv(connection, buffer, sizeof buffer, 0)) > 0;)
+            response.append(buffer, received);
+        close(connection);
+        const std::size_t head = response.find("\r\n\r\n");
+        return response.starts_with("HTTP/1.1 200 ") && head != response.npos ? response.substr(head + 4)
+                                                                              : "{\"ErrorId\": -1}";
     }
+
+    int connectToServer() const { return connectTo(addressOf(m_server->socket())); }
 
     Json::Value get(const std::string& path)
     {
@@ -104,7 +157,7 @@ TEST_F(LocalServer, KnowsARegisteredDeviceAfterARestartAndShowsItToNobodyElse)
 {
     enrol("bob");
     restart();
-    EXPECT_EQ(get("ZelqRank/getaddr1")["Data"]["ip"], "127.0.0.1:" + std::to_string(m_server->port()));
+    EXPECT_EQ(get("ZelqRank/getaddr1")["Data"]["ip"], "127.0.0.1:728");
 
     // printf annsecret | md5sum
     const std::string login = "ZelqRank/login/username/ann/enc/5b65a4d798bf2b4bbe9c41978978ab05";
@@ -264,24 +317,22 @@ TEST_F(LocalServer, MatchesDifferentOpponentsWhomThePlayersBestWouldBeat)
     EXPECT_LT(roomScore("1"), roomScore("4"));
 }
 
-TEST_F(LocalServer, AnswersTheGameWhileOthersTrickleTheirRequestsIn)
+TEST_F(LocalServer, AnswersTheGameAtOnceWhileOtherConnectionsTrickleOrIdle)
 {
     using namespace std::chrono_literals;
-    // As many as the server has workers, each sending a byte now and then for a minute.
+    // Ten times as many as the old listener had workers: some send a byte now and then, some nothing at all.
+    constexpr int tricklers = 20;
+    constexpr int idlers = 20;
     std::atomic<bool> over = false;
-    std::vector<std::jthread> tricklers;
-    for (int trickler = 0; trickler < 2; ++trickler) {
-        tricklers.emplace_back([&] {
-            const int connection = socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(m_server->port())};
-            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    std::vector<std::jthread> others;
+    for (int other = 0; other < tricklers + idlers; ++other) {
+        others.emplace_back([&, trickles = other < tricklers] {
+            const int connection = connectToServer();
             const std::string request =
                 "GET /KWZRP/index.php/Game/ZelqRank/getaddr1 HTTP/1.1\r\nX-Slow: " + std::string(600, 'z') + "\r\n\r\n";
-            for (const char byte : request) {
-                if (over || send(connection, &byte, 1, MSG_NOSIGNAL) != 1)
+            for (std::size_t sent = 0; !over && sent < request.size(); std::this_thread::sleep_for(100ms)) {
+                if (trickles && send(connection, &request[sent++], 1, MSG_NOSIGNAL) != 1)
                     break;
-                std::this_thread::sleep_for(100ms);
             }
             close(connection);
         });
@@ -289,7 +340,7 @@ TEST_F(LocalServer, AnswersTheGameWhileOthersTrickleTheirRequestsIn)
     std::this_thread::sleep_for(300ms);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(get("ZelqRank/getaddr1")["ErrorId"], 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
     over = true;
 }
 
@@ -310,10 +361,71 @@ TEST_F(LocalServer, KeepsItsFilesFromOtherUsers)
         EXPECT_EQ(modeOf(file), 0600) << file;
 }
 
+TEST_F(LocalServer, OpensToNoOtherAccount)
+{
+    ASSERT_LT(m_folder.native().size(), 50u);
+    // Under which the socket would be open to all.
+    const mode_t usual = umask(0);
+    restart();
+    umask(usual);
+    const auto longFolder = m_folder / std::string(100, 'f');
+    for (const bool loosened : {false, true}) {
+        // A player may have made the folder open to all.
+        std::filesystem::permissions(
+            m_folder, std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
+            loosened ? std::filesystem::perm_options::add : std::filesystem::perm_options::remove);
+        EXPECT_EQ(m_server->socket(), m_folder / "server.sock");
+        EXPECT_EQ(data("ZelqRank/login")["UserData"][0]["szUserKey"], "ann") << loosened;
+        const auto others = othersCanConnect(m_server->socket());
+        if (!others)
+            GTEST_SKIP() << "Only root can act as another account.";
+        EXPECT_FALSE(*others) << loosened;
+    }
+
+    // Too long a path for a socket.
+    m_server.emplace(longFolder, "secret");
+    const auto socket = m_server->socket();
+    EXPECT_THAT(socket.string(), testing::Not(testing::StartsWith(m_folder.string())));
+    enrol("ann");
+    EXPECT_EQ(othersCanConnect(socket), false);
+    m_server.reset();
+    EXPECT_FALSE(std::filesystem::exists(socket.parent_path()));
+}
+
+TEST_F(LocalServer, ReplacesTheSocketOfAKilledGameButNotALiveOne)
+{
+    const server::LocalServer second(m_folder, "secret");
+    EXPECT_TRUE(second.socket().empty());
+    EXPECT_EQ(data("ZelqRank/login")["UserData"][0]["szUserKey"], "ann");
+
+    const auto socket = m_server->socket();
+    m_server.reset();
+    const sockaddr_un address = addressOf(socket);
+    const int abandoned = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(abandoned, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(abandoned);
+    restart();
+    EXPECT_EQ(m_server->socket(), socket);
+    EXPECT_EQ(data("ZelqRank/login")["UserData"][0]["szUserKey"], "ann");
+}
+
 std::string contentsOf(const std::filesystem::path& file)
 {
     std::ifstream stream(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// A sound database, in the rollback journal's mode, with those tables.
+std::string databaseWith(const std::filesystem::path& file, const char* tables)
+{
+    {
+        server::Database database(file);
+        database.runScript("PRAGMA journal_mode = DELETE");
+        database.runScript(tables);
+    }
+    std::string bytes = contentsOf(file);
+    std::filesystem::remove(file);
+    return bytes;
 }
 
 TEST_F(LocalServer, SetsADamagedDatabaseAsideAndBeginsAnew)
@@ -322,12 +434,19 @@ TEST_F(LocalServer, SetsADamagedDatabaseAsideAndBeginsAnew)
     EXPECT_FALSE(std::filesystem::exists(m_folder / "server.db-wal"));
     const std::string good = contentsOf(m_folder / "server.db");
     ASSERT_GE(good.size(), 3 * 4096u);
-    const std::vector<std::string> damaged{std::string(4096, 'x'), good.substr(0, good.size() / 2),
-                                           std::string(good).replace(4096, 4096, 4096, '\x55')};
+    const auto other = m_folder / "other.db";
+    const std::vector<std::string> damaged{
+        std::string(4096, 'x'),
+        good.substr(0, good.size() / 2),
+        std::string(good).replace(4096, 4096, 4096, '\x55'),
+        // Sound, but not the server's.
+        databaseWith(other, "CREATE TABLE players (id INTEGER PRIMARY KEY, name TEXT)"),
+        databaseWith(other, "CREATE TABLE notes (text TEXT)"),
+    };
     for (const std::string& bytes : damaged) {
         std::ofstream(m_folder / "server.db", std::ios::binary) << bytes;
         restart();
-        ASSERT_NE(m_server->port(), 0);
+        ASSERT_FALSE(m_server->socket().empty());
         EXPECT_TRUE(m_server->beganAfresh());
         EXPECT_EQ(get(signedPath("ZelqRank/login", {{"username", "ann"}}))["ErrorId"],
                   static_cast<int>(Refusal::UnknownPlayer));
