@@ -1,8 +1,7 @@
 """Digits: the five sets of frames that number sprites use, and the strips behind digit labels."""
 import math
 
-from draw import (CORAL, GOLD, INK, SKY, WHITE, box, clip, fade, flat, ink_span, lettering, line, place, stretch, text_width,
-                  tube)
+from draw import CORAL, GOLD, INK, SKY, WHITE, box, clip, fade, flat, ink_span, lettering, line, place, stretch, tube
 from draw.text import TEXT_FACE
 from pipeline.raster import TOP_LEFT
 
@@ -69,12 +68,29 @@ def digit(character, cell, hue, rim=None):
 
 
 def sentence_digit(character, cell, size, colour):
-    """A figure of the sentence font, standing on the cell's foot, a little widened towards the cell's width."""
+    """A figure of the sentence font on the cell's foot, as wide as the cell but for a pixel clear of either side.
+
+    So the figures of a count stand as close as the letters of a word, and one figure alone leaves as little room
+    about it as its cell allows.
+    """
     w, h = cell
-    own = text_width(character, size, TEXT_FACE)
-    widen = min(1.15, (w - 2) / own)
     path = lettering(character, 0, 0, size, face=TEXT_FACE)
-    return clip(box(1 - w / 2, -h / 2, w - 2, h), place(stretch(flat(path, colour), widen, 1), 0, h / 2 - 0.2))
+    left, right = ink_span(character, size, TEXT_FACE)
+    if character == "1":
+        path, left, right = _footed_one(path, size, w - 2)
+    widen = (w - 2) / (right - left)
+    figure = stretch(place(flat(path, colour), -(left + right) / 2), widen, 1)
+    return clip(box(1 - w / 2, -h / 2, w - 2, h), place(figure, 0, h / 2 - 0.2))
+
+
+def _footed_one(path, size, width):
+    """The face's one, stood on a foot of its own stroke, as wide as the other figures: bare, it is half as wide, and
+    a gap opens after it in "12"."""
+    stem_left, stem_right = ink_span("l", size, TEXT_FACE)
+    r = (stem_right - stem_left) / 2
+    middle = ink_span("1", size, TEXT_FACE)[1] - r
+    foot = _capsule((middle - width / 2 + r, -r), (middle + width / 2 - r, -r), r)
+    return path + foot, middle - width / 2, middle + width / 2
 
 
 # The one's width, foot to foot, as a share of the size.

@@ -10,6 +10,8 @@ from pipeline.layout import LEFT, button, node, sprite
 
 CARD = (168, 164)
 NOTICE = (440, 112)
+# The game centres the missing stars on a third of the notice's width and 36 more, in figures 17 wide.
+COUNT_MIDDLE, FIGURE = NOTICE[0] / 3 + 36 - NOTICE[0] / 2, 17
 SPEEDS = (("one", "Normal", LIME), ("two", "Fast", GOLD), ("three", "Turbo", CORAL))
 
 
@@ -26,10 +28,13 @@ def lock_pictures(out):
     def words(text, x, y, anchor="middle"):
         return prose(text, x, y, 24, CREAM, anchor)
 
-    # The game writes the missing stars 37 left of the middle and 2 below it, in figures of this sentence's size.
+    # The count stands 2 below the middle, in figures of this sentence's size. Its words keep a narrow space from two
+    # figures, so that one leaves no room about it as wide as a figure.
     plate = flat(centred_box(NOTICE[0] - 4, NOTICE[1] - 4, 24), INK)
-    out.picture("UI/pic_unlock.png", NOTICE, plate + words("Clear the previous chapter and", 0, -24) + words("win", -57, 10, "end")
-                + words("more stars,", -16, 10, "start") + words("or open it now:", 0, 42))
+    room = FIGURE + 3
+    out.picture("UI/pic_unlock.png", NOTICE, plate + words("Clear the previous chapter and", 0, -24)
+                + words("win", COUNT_MIDDLE - room, 10, "end") + words("more stars,", COUNT_MIDDLE + room, 10, "start")
+                + words("or open it now:", 0, 42))
     # For a player with stars enough, who has missed a section.
     out.picture("UI/pic_unlock_clear.png", NOTICE, plate + words("Win a star in every section", 0, -22)
                 + words("of the previous chapter,", 0, 10) + words("or open it now:", 0, 40))

@@ -60,14 +60,14 @@ def egg_card(name, caption, odds, hue, currency, price, **fields):
 
 
 def pet_sheet(caption, **fields):
-    """The window behind `pet_details`."""
+    """The window behind `pet_details`. The game stands the name, stars and lines in the middle of its "perkBox"."""
     return ui.window(caption, (700, 470), ui.card((270, 290), hue=SKY, at=(176, 264)), ui.pedestal(210, at=(176, 186)),
-                     ui.inset((334, 284), at=(492, 266)), close=None, **fields)
+                     ui.inset((334, 284), name="perkBox", at=(492, 266)), close=None, name="sheet", **fields)
 
 
-def pet_details():
+def pet_details(*stars):
     return [node(name="petImg", tag=7, at=(466, 402), scale=1.25), node(name="petName", tag=8, at=(782, 494), scale=1.2),
-            perk_lines(782, 440, 34, 26)]
+            *stars, perk_lines(782, 440, 34, 26)]
 
 
 def sheet_button(caption, name, hue, x):
@@ -78,7 +78,7 @@ def hatching_panel():
     return veil(
         node(sprite("kit/rays.png", color=GOLD[0], scale=2.4), node(name="hatch", scale=1.4), tag=100, at=(640, 380)),
         ui.heading("Hatching...", 44, tag=116, at=(640, 160)),
-        pet_sheet("It hatched!", tag=117), pet_details(),
+        pet_sheet("It hatched!", tag=117), pet_details(rarity_stars(32, at=(782, 450))),
         sheet_button("Let go", "cancelBtn", CORAL, 500), sheet_button("Keep", "selecteBtn", LIME, 780), name="tips")
 
 

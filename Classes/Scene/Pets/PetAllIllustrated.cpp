@@ -98,6 +98,7 @@ void PetAllIllustrated::initTipsData(int type, int index, bool owned)
     m_details->child("sureBtn").setVisible(!owned);
     showPetPictures(*m_details, getPetInfo(type, index));
     showPetPerks(*m_details, getPetInfo(type, index));
+    centrePetDetails(*m_details);
 }
 
 void PetAllIllustrated::onSelectClick(Node* /*sender*/)

@@ -10,6 +10,17 @@
 namespace {
 
 constexpr int kPerkLines = 6;
+constexpr int kTypeStarRows = 5;
+constexpr float kDetailGap = 6;
+
+/// A holder's height is that of its tallest child.
+float shownHeight(Node& node)
+{
+    float height = node.height();
+    for (Node* child : node.children())
+        height = std::max(height, child->height() * child->scaleY());
+    return height * node.scaleY();
+}
 
 std::optional<OwnedPet> parseEntry(std::string_view entry)
 {
@@ -101,5 +112,38 @@ void showPetPerks(Node& texts, const PetInfo& pet)
 
 void showTypeStars(Node& card, int type)
 {
+    hideTypeStars(card);
     card.child(formatText("star%d", type)).setVisible(true);
+}
+
+void hideTypeStars(Node& card)
+{
+    for (int row = 0; row < kTypeStarRows; ++row) {
+        if (Node* stars = card.childByName(formatText("star%d", row)))
+            stars->setVisible(false);
+    }
+}
+
+void centrePetDetails(Node& card)
+{
+    std::vector<Node*> column{&card.child("petName")};
+    for (int row = 0; row < kTypeStarRows; ++row) {
+        if (Node* stars = card.childByName(formatText("star%d", row)); stars && stars->isVisible())
+            column.push_back(stars);
+    }
+    for (int line = 1; line <= kPerkLines; ++line) {
+        if (auto& text = card.child<Label>(formatText("txt%d", line)); !text.text().empty())
+            column.push_back(&text);
+    }
+
+    float height = kDetailGap * static_cast<float>(column.size() - 1);
+    for (Node* node : column)
+        height += shownHeight(*node);
+    Node& box = card.child("sheet/perkBox");
+    float top = card.toLocal(box.toWorld({box.width() / 2, box.height() / 2})).y + height / 2;
+    for (Node* node : column) {
+        const float own = shownHeight(*node);
+        node->setY(top - own / 2);
+        top -= own + kDetailGap;
+    }
 }

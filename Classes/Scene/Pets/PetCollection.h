@@ -25,5 +25,9 @@ void dropOwnedPet(int type, int index);
 void showPetPictures(Node& card, const PetInfo& pet, bool inColor = true);
 /// Fills the six texts "txt1" to "txt6".
 void showPetPerks(Node& texts, const PetInfo& pet);
-/// Shows the row of stars of that type.
+/// Shows the row of stars "star0" to "star4" of that type, and no other.
 void showTypeStars(Node& card, int type);
+void hideTypeStars(Node& card);
+/// Stands the name, the row of stars on show and the perk lines that have words one under another, the column
+/// centred on the middle of the card's "sheet/perkBox".
+void centrePetDetails(Node& card);

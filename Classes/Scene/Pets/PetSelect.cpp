@@ -195,6 +195,7 @@ void PetSelect::clearTipsCon()
     Node& hatch = m_resultPanel->childByTag(kHatchHolderTag)->child("hatch");
     hatch.removeAllChildren();
     hatch.addChild(getNodeAction(m_egg->hatchAnimation));
+    hideTypeStars(*m_resultPanel);
     showResult(false);
     m_resultPanel->setVisible(true);
 }
@@ -223,6 +224,8 @@ void PetSelect::initTipsData(int type, int index)
     m_drawnPet = OwnedPet{type, index, addOwnedPet(type, index)};
     showPetPictures(*m_resultPanel, getPetInfo(type, index));
     showPetPerks(*m_resultPanel, getPetInfo(type, index));
+    showTypeStars(*m_resultPanel, type);
+    centrePetDetails(*m_resultPanel);
     showResult(true);
 }
 

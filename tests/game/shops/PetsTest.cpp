@@ -31,6 +31,38 @@ void expectWholeCardsAtEitherEnd(ScrollView& list, int shown, std::string_view c
     }
 }
 
+/// The rows of type stars on show in a card or a panel.
+std::vector<std::string> shownStarRows(Node& card)
+{
+    std::vector<std::string> rows;
+    for (int row = 0; row < 5; ++row) {
+        if (Node* stars = card.childByName(formatText("star%d", row)); stars && stars->isVisible())
+            rows.push_back(stars->name());
+    }
+    return rows;
+}
+
+/// The name, the stars on show and the lines that have words stand one under another, the column in the middle of
+/// the box beside the pet.
+void expectDetailsCentredInTheirBox(Node& panel)
+{
+    std::vector<Rect> column{panel.child("petName").children().at(0)->worldBox()};
+    for (const std::string& row : shownStarRows(panel)) {
+        const auto& stars = panel.child(row).children();
+        const Rect first = stars.front()->worldBox();
+        column.push_back({first.origin(), Size{stars.back()->worldBox().right() - first.x, first.height}});
+    }
+    for (int line = 1; line <= 6; ++line) {
+        if (auto& text = panel.child<Label>(formatText("txt%d", line)); !text.text().empty())
+            column.push_back(text.worldBox());
+    }
+    for (std::size_t below = 1; below < column.size(); ++below)
+        EXPECT_LE(column[below].top(), column[below - 1].y) << below;
+    const Rect box = panel.child("sheet/perkBox").worldBox();
+    EXPECT_NEAR((column.front().top() + column.back().y) / 2, box.center().y, 1);
+    EXPECT_NEAR(column.front().center().x, box.center().x, 1);
+}
+
 class PetsTest : public ShopTest {
 protected:
     static std::string stored() { return store().getString("allOwnPetKey"); }
@@ -78,6 +110,30 @@ TEST_F(PetsTest, AnEggCostsExactlyItsPriceWhenThePetIsShown)
         EXPECT_EQ(shown, "petAll/" + listedPets()[0] + ".png");
         EXPECT_EQ(stored(), listedPets()[0] + "_1");
         EXPECT_FALSE(find("emptyHint"));
+    }
+}
+
+TEST_F(PetsTest, AHatchedPetShowsItsCardsStarsWithItsNameAndLinesInTheMiddleOfThePanel)
+{
+    setBalance(diamonds(48 * 4));
+    store().setInt("gold", 6000 * 4);
+    PetSelect& screen = open<PetSelect>();
+    Node& panel = screen.children()[0]->child("tips");
+    for (const char* egg : {"eggCon1>buyBtn", "eggCon2>buyBtn"}) {
+        for (int hatch = 0; hatch < 4; ++hatch) {
+            tap(egg);
+            EXPECT_THAT(shownStarRows(panel), testing::IsEmpty());
+            until("selecteBtn");
+            const std::string shown{find("tips>petImg")->children().at(0)->pictureName()};
+            SCOPED_TRACE(shown);
+            const int type = shown.at(shown.find('/') + 1) - '0';
+            EXPECT_THAT(shownStarRows(panel), ElementsAre(formatText("star%d", type)));
+            expectDetailsCentredInTheirBox(panel);
+            tap("selecteBtn");
+            const std::string key = shown.substr(shown.find('/') + 1, 3);
+            EXPECT_THAT(shownStarRows(*find("scrollCon>" + key)->children().at(0)),
+                        ElementsAre(formatText("star%d", type)));
+        }
     }
 }
 
@@ -221,6 +277,7 @@ TEST_F(PetsTest, TheCatalogueOffersOnlyOwnedPetsAndAPickNeverTakesAChoiceBack)
     EXPECT_TRUE(find("0_0>petAll/0_0_grey.png"));
     tap("0_0>ImgBg");
     EXPECT_TRUE(find("tips>petAll/0_0.png"));
+    expectDetailsCentredInTheirBox(*find("tips"));
     EXPECT_FALSE(find("selecteBtn"));
     tap("sureBtn");
 
