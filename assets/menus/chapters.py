@@ -32,9 +32,10 @@ def lock_pictures(out):
     # figures, so that one leaves no room about it as wide as a figure.
     plate = flat(centred_box(NOTICE[0] - 4, NOTICE[1] - 4, 24), INK)
     room = FIGURE + 3
-    out.picture("UI/pic_unlock.png", NOTICE, plate + words("Clear the previous chapter and", 0, -24)
-                + words("win", COUNT_MIDDLE - room, 10, "end") + words("more stars,", COUNT_MIDDLE + room, 10, "start")
-                + words("or open it now:", 0, 42))
+    for picture, stars in (("UI/pic_unlock.png", "stars"), ("UI/pic_unlock_one.png", "star")):
+        out.picture(picture, NOTICE, plate + words("Clear the previous chapter and", 0, -24)
+                    + words("win", COUNT_MIDDLE - room, 10, "end") + words(f"more {stars},", COUNT_MIDDLE + room, 10, "start")
+                    + words("or open it now:", 0, 42))
     # For a player with stars enough, who has missed a section.
     out.picture("UI/pic_unlock_clear.png", NOTICE, plate + words("Win a star in every section", 0, -22)
                 + words("of the previous chapter,", 0, 10) + words("or open it now:", 0, 40))

@@ -17,6 +17,14 @@ Label* addLargeDigits(Node& parent, const std::string& digits, Vec2 position)
     return label;
 }
 
+/// The sentence around the count of stars still missing, or the one for a player who has stars enough.
+const char* noticeOf(int starsMissing)
+{
+    if (starsMissing <= 0)
+        return "UI/pic_unlock_clear.png";
+    return starsMissing == 1 ? "UI/pic_unlock_one.png" : "UI/pic_unlock.png";
+}
+
 } // namespace
 
 bool chooseSection::init()
@@ -44,7 +52,7 @@ int chooseSection::unlockPrice() const
 void chooseSection::buildLockView()
 {
     const int starsMissing = GameData::getInstance()->getNeedStar(ChapterID);
-    Sprite& notice = addSprite(*this, starsMissing > 0 ? "UI/pic_unlock.png" : "UI/pic_unlock_clear.png", {640, 260});
+    Sprite& notice = addSprite(*this, noticeOf(starsMissing), {640, 260});
     addSprite(*this, "luckpic_1.png", {640, 350});
     Node& unlock =
         addButton(*this, "luckBtn.png", {640, 140}, std::bind_front(&chooseSection::unlockChapterCallback, this));

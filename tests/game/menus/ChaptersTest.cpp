@@ -98,6 +98,9 @@ TEST_F(Chapters, StarsOpenTheNextChapterOnceEverySectionHasOne)
     starFirstChapter({1, 1, 1, 1, 1, 0});
     openAt(2);
     EXPECT_EQ(textOf("pic_unlock.png"), "7");
+    starFirstChapter({3, 3, 3, 1, 1, 0});
+    openAt(2);
+    EXPECT_EQ(textOf("pic_unlock_one.png"), "1") << "one more star, not stars";
     starFirstChapter({3, 3, 3, 3, 3, 0});
     openAt(2);
     // With stars enough, the lock names the section that has none, not a count of nothing.
