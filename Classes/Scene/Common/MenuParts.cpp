@@ -73,15 +73,46 @@ Label* addBonusLabel(Node& parent, Vec2 position)
     return label;
 }
 
-StartButtonGleam addStartButtonGleam(Node& button)
+namespace {
+
+constexpr std::string_view kStartButtonTimer = "StartBtnEffect";
+
+} // namespace
+
+void StartButtonEffects::addStartButtonEffects(Node& screen, Node& button)
 {
     const auto addResting = [&button](std::string_view file, Vec2 position) -> Layout& {
         Layout& effect = addLayout(button, file);
         effect.setPosition(position);
         return effect;
     };
-    Layout& up = addResting("res/csb/kaishiyouxitexiao_shangb.csb", {180, 58});
-    Layout& down = addOneShotEffect(button, "res/csb/kaishiyouxitexiao_xibu.csb", {180, 50});
-    Layout& light = addResting("res/csb/kaishikanniu_huanguang.csb", {190, 60});
-    return {.down = down, .up = up, .light = light};
+    m_pStartUpNode = &addResting("res/csb/kaishiyouxitexiao_shangb.csb", {180, 58});
+    m_pStartDownNode = &addOneShotEffect(button, "res/csb/kaishiyouxitexiao_xibu.csb", {180, 50});
+    m_pStartLightNode = &addResting("res/csb/kaishikanniu_huanguang.csb", {190, 60});
+    m_pStartDownAction = &m_pStartDownNode->timeline();
+    m_pStartUpAction = &m_pStartUpNode->timeline();
+    m_pStartLightAction = &m_pStartLightNode->timeline();
+    m_pStartDownAction->setOnLastFrame([this] { FinishStartDownCallback(); });
+    screen.schedule(kStartButtonTimer, kStartButtonGleamSeconds, [this](float dt) { StartBtnEffect(dt); });
+}
+
+void StartButtonEffects::removeStartButtonEffects(Node& screen)
+{
+    screen.unschedule(kStartButtonTimer);
+    m_pStartDownNode = m_pStartUpNode = m_pStartLightNode = nullptr;
+    m_pStartDownAction = m_pStartUpAction = m_pStartLightAction = nullptr;
+}
+
+void StartButtonEffects::StartBtnEffect(float /*dt*/)
+{
+    if (m_pStartDownAction)
+        m_pStartDownAction->playOnce();
+}
+
+void StartButtonEffects::FinishStartDownCallback()
+{
+    if (m_pStartUpAction && m_pStartLightAction) {
+        m_pStartUpAction->playOnce();
+        m_pStartLightAction->playOnce();
+    }
 }

@@ -33,14 +33,26 @@ struct SelectionBonus {
 
 Label* addBonusLabel(Node& parent, Vec2 position);
 
-/// The gleam over a start button: the lower part plays first, then the upper part and the ring of light. Only the
-/// lower part has played when it is added.
-struct StartButtonGleam {
-    Layout& down;
-    Layout& up;
-    Layout& light;
-};
+/// The gleam over a start button, which the pre-run screen and the speed dialog share: every
+/// `kStartButtonGleamSeconds` the lower part plays, then the upper part and the ring of light.
+class StartButtonEffects {
+protected:
+    /// How often the gleam passes.
+    static constexpr float kStartButtonGleamSeconds = 4.5f;
 
-StartButtonGleam addStartButtonGleam(Node& button);
-/// How often the gleam passes.
-inline constexpr float kStartButtonGleamSeconds = 4.5f;
+    /// Adds the three parts to the button, of which only the lower one has played, and times the passes on `screen`.
+    void addStartButtonEffects(Node& screen, Node& button);
+    /// Stops the passes and forgets the parts, which went with their button.
+    void removeStartButtonEffects(Node& screen);
+    void StartBtnEffect(float dt);
+    void FinishStartDownCallback();
+
+    Layout* m_pStartDownNode = nullptr;
+    Layout* m_pStartUpNode = nullptr;
+    Layout* m_pStartLightNode = nullptr;
+    Timeline* m_pStartDownAction = nullptr;
+    Timeline* m_pStartUpAction = nullptr;
+    Timeline* m_pStartLightAction = nullptr;
+
+    ~StartButtonEffects() = default;
+};

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "Prelude.h"
+#include "Scene/Common/MenuParts.h"
 
 /// One chapter's sections, or its lock; and the speed dialog from which a section is started.
-class chooseSection : public Layer {
+class chooseSection : public Layer, private StartButtonEffects {
 public:
     /// The chapter counts from 1.
     explicit chooseSection(int chapter) : ChapterID(chapter) {}
@@ -34,21 +35,11 @@ private:
     void showSpeed(int step);
     void closefightingUI(Node* sender);
     void closeSpeedDialog();
-    void addStartButtonEffects(Node& button);
-    void StartBtnEffect(float dt);
-    void FinishStartDownCallback();
     void start(Node* sender);
     void reportStart() const;
 
     /// A child of the running scene while it is open, which goes when this window does: its buttons call this one.
     Node* m_pSpeedDialog = nullptr;
-    // The start button's gleam, while the speed dialog is open.
-    Layout* m_pStartDownNode = nullptr;
-    Layout* m_pStartUpNode = nullptr;
-    Layout* m_pStartLightNode = nullptr;
-    Timeline* m_pStartDownAction = nullptr;
-    Timeline* m_pStartUpAction = nullptr;
-    Timeline* m_pStartLightAction = nullptr;
     int m_nSection = 0;
     int m_nSpeedStep = 0;
 };

@@ -42,7 +42,7 @@ void chooseSection::Gofighting(Node* sender)
     m_nSection = sender->tag();
     m_pSpeedDialog = &addLayout(*runningScene(), "res/csb/setSpeed.csb", 1000);
     m_pSpeedDialog->setTag(ModalWindowTag);
-    addStartButtonEffects(onClick(*m_pSpeedDialog, "btnStart", this, &chooseSection::start));
+    addStartButtonEffects(*this, onClick(*m_pSpeedDialog, "btnStart", this, &chooseSection::start));
     onClick(*m_pSpeedDialog, "btnOut", this, &chooseSection::closefightingUI);
     onClick(*m_pSpeedDialog, "setSpeeddown/btnSetSpeed", this, &chooseSection::chooseSpeed);
     for (int chapter = 1; chapter <= kChapterCount; ++chapter)
@@ -89,36 +89,7 @@ void chooseSection::closeSpeedDialog()
     if (Node* dialog = std::exchange(m_pSpeedDialog, nullptr))
         dialog->removeFromParent();
     m_nSpeedStep = 0;
-    unschedule(&chooseSection::StartBtnEffect);
-    m_pStartDownNode = m_pStartUpNode = m_pStartLightNode = nullptr;
-    m_pStartDownAction = m_pStartUpAction = m_pStartLightAction = nullptr;
-}
-
-void chooseSection::addStartButtonEffects(Node& button)
-{
-    const StartButtonGleam gleam = addStartButtonGleam(button);
-    m_pStartDownNode = &gleam.down;
-    m_pStartUpNode = &gleam.up;
-    m_pStartLightNode = &gleam.light;
-    m_pStartDownAction = &gleam.down.timeline();
-    m_pStartUpAction = &gleam.up.timeline();
-    m_pStartLightAction = &gleam.light.timeline();
-    m_pStartDownAction->setOnLastFrame([this] { FinishStartDownCallback(); });
-    schedule(&chooseSection::StartBtnEffect, kStartButtonGleamSeconds);
-}
-
-void chooseSection::StartBtnEffect(float /*dt*/)
-{
-    if (m_pStartDownAction)
-        m_pStartDownAction->playOnce();
-}
-
-void chooseSection::FinishStartDownCallback()
-{
-    if (m_pStartUpAction && m_pStartLightAction) {
-        m_pStartUpAction->playOnce();
-        m_pStartLightAction->playOnce();
-    }
+    removeStartButtonEffects(*this);
 }
 
 void chooseSection::onExit()

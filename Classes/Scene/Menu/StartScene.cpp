@@ -124,7 +124,7 @@ void StartScene::initView()
 void StartScene::bindButtons()
 {
     Node& stage = m_pRootNode->child("left_node");
-    addStartButtonEffects(onClick(stage, "btnStart", this, &StartScene::btnStartCallback));
+    addStartButtonEffects(*this, onClick(stage, "btnStart", this, &StartScene::btnStartCallback));
     onClick(stage, "shadow_node/btnRole", this, &StartScene::roleBuyCallback);
     onClick(stage, "shadow_node/btnPet", this, &StartScene::petBuyCallback);
     onClick(stage, "shadow_node/btnRide", this, &StartScene::rideBuyCallback);
@@ -132,30 +132,6 @@ void StartScene::bindButtons()
     onClick(*m_pRootNode, "task_btn", this, &StartScene::taskUI);
     Node& gift = onClick(stage, "node_gift/btn_gift", this, &StartScene::buyGiftCallback);
     addLoopingEffect(gift, "res/csb/box_andstart.csb", gift.size().center(), 1).setScale(0.6f);
-}
-
-void StartScene::addStartButtonEffects(Node& button)
-{
-    const StartButtonGleam gleam = addStartButtonGleam(button);
-    m_pStartDownNode = &gleam.down;
-    m_pStartUpNode = &gleam.up;
-    m_pStartLightNode = &gleam.light;
-    m_pStartDownAction = &gleam.down.timeline();
-    m_pStartUpAction = &gleam.up.timeline();
-    m_pStartLightAction = &gleam.light.timeline();
-    m_pStartDownAction->setOnLastFrame([this] { FinishStartDownCallback(); });
-    schedule(&StartScene::StartBtnEffect, kStartButtonGleamSeconds);
-}
-
-void StartScene::StartBtnEffect(float /*dt*/)
-{
-    m_pStartDownAction->playOnce();
-}
-
-void StartScene::FinishStartDownCallback()
-{
-    m_pStartUpAction->playOnce();
-    m_pStartLightAction->playOnce();
 }
 
 void StartScene::decorateShop()

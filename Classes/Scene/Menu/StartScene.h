@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Prelude.h"
+#include "Scene/Common/MenuParts.h"
 
 class SayTips;
 struct MatchEntry;
 
 /// The screen between choosing a mode and running: the chosen role, ride and pet, the prop shop and the start button.
-class StartScene : public Layer {
+class StartScene : public Layer, private StartButtonEffects {
 public:
     static constexpr std::string_view kName = "StartScene";
     static constexpr int kGiftOfferZ = 1001;
@@ -34,9 +35,6 @@ private:
     void bindButtons();
     void decorateShop();
     void resetPos(Node* sweep);
-    void addStartButtonEffects(Node& button);
-    void StartBtnEffect(float dt);
-    void FinishStartDownCallback();
     void addPropRow(ScrollView& list, int prop, const std::string& description);
     void ShowFlowerPlist();
     void showSpeechBubble(int role, Vec2 figurePlace);
@@ -65,11 +63,5 @@ private:
     Label* m_pBufferLabel1 = nullptr;
     Label* m_pBufferLabel2 = nullptr;
     SayTips* m_pSayTips = nullptr;
-    Layout* m_pStartDownNode = nullptr;
-    Layout* m_pStartUpNode = nullptr;
-    Layout* m_pStartLightNode = nullptr;
-    Timeline* m_pStartDownAction = nullptr;
-    Timeline* m_pStartUpAction = nullptr;
-    Timeline* m_pStartLightAction = nullptr;
     bool m_bViewBuilt = false;
 };

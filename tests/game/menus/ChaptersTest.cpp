@@ -153,6 +153,25 @@ TEST_F(Chapters, AStartWithoutLivesOffersSomeWithoutAClick)
     EXPECT_THAT(soundsPlayed(), testing::IsEmpty());
 }
 
+TEST_F(Chapters, TheStartButtonsGleamPassesWhileTheSpeedDialogIsOpenAndStopsWithIt)
+{
+    openAt(1, {.lives = 5});
+    for (int opening = 0; opening < 2; ++opening) {
+        tap("chooseSection>Button_1");
+        auto& down = *find<Layout>("@9999>btnStart>kaishiyouxitexiao_xibu.csb");
+        auto& light = *find<Layout>("@9999>btnStart>kaishikanniu_huanguang.csb");
+        wait(4);
+        ASSERT_FALSE(down.timeline().isPlaying());
+        ASSERT_FALSE(light.timeline().isPlaying());
+        wait(0.6f);
+        EXPECT_TRUE(down.timeline().isPlaying()) << opening;
+        waitFor([&] { return !down.timeline().isPlaying(); });
+        EXPECT_TRUE(light.timeline().isPlaying()) << opening;
+        tap("@9999>btnOut");
+        EXPECT_FALSE(find<chooseSection>("chooseSection")->isScheduled("StartBtnEffect")) << opening;
+    }
+}
+
 TEST_F(Chapters, TheSpeedDialogGoesWithItsWindow)
 {
     openAt(1, {.lives = 5});
